@@ -1,0 +1,41 @@
+#include "typed_display.h"
+
+#include <iostream>
+
+namespace {
+
+// Digits after the decimal point, indexed by float_size. They go past what each type holds, so
+// the representation error of ordinary numbers shows.
+constexpr int digits_after_point[] = {
+    11, // f
+    19, // d
+    23, // ld
+};
+
+} // namespace
+
+void print_as(float_size size, const std::string& number_text) {
+    std::cout << std::fixed;
+    const int digits = digits_after_point[static_cast<int>(size)];
+    switch (size) {
+    case float_size::f: {
+        // Widening a float to double is exact, so the double shows the stored float.
+        const double value = std::stof(number_text);
+        std::cout.precision(digits);
+        std::cout << value << std::endl;
+        break;
+    }
+    case float_size::d: {
+        const double value = std::stod(number_text);
+        std::cout.precision(digits);
+        std::cout << value << std::endl;
+        break;
+    }
+    case float_size::ld: {
+        const long double value = std::stold(number_text);
+        std::cout.precision(digits);
+        std::cout << value << std::endl;
+        break;
+    }
+    }
+}

@@ -1,0 +1,23 @@
+// Converting a number text to one floating-point type and writing the value it stores.
+#ifndef FPSTORED_TYPED_DISPLAY_H
+#define FPSTORED_TYPED_DISPLAY_H
+
+#include <string>
+
+// The floating-point type a run works in, named after its selector text.
+enum class float_size {
+    f,  // single precision (float)
+    d,  // double precision (double)
+    ld, // extended precision (long double)
+};
+
+// Converts number_text with the size's standard conversion (std::stof, std::stod or std::stold)
+// and writes the stored value on standard output in fixed notation, with 11, 19 or 23 digits
+// after the decimal point, as one line that is flushed.
+//
+// Throws std::invalid_argument when the text has no convertible beginning and std::out_of_range
+// when the value overflows or underflows the type; the exception's message names the conversion.
+// Nothing is written in either case. Whatever follows the converted beginning is ignored.
+void print_as(float_size size, const std::string& number_text);
+
+#endif

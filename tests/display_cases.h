@@ -1,0 +1,120 @@
+// Number texts with the line each size must write for them, or the failure they must raise.
+// Both the library test and the command-line test run through this table.
+#ifndef FPSTORED_TESTS_DISPLAY_CASES_H
+#define FPSTORED_TESTS_DISPLAY_CASES_H
+
+#include "typed_display.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+enum class outcome { line, invalid, out_of_range };
+
+struct display_case {
+    std::string text;
+    float_size size;
+    outcome kind;
+    std::string line; // what is written when kind is outcome::line
+};
+
+inline const char* selector_of(float_size size) {
+    switch (size) {
+    case float_size::f:
+        return "f";
+    case float_size::d:
+        return "d";
+    case float_size::ld:
+        return "ld";
+    }
+    return "?";
+}
+
+inline const char* conversion_of(float_size size) {
+    switch (size) {
+    case float_size::f:
+        return "stof";
+    case float_size::d:
+        return "stod";
+    case float_size::ld:
+        return "stold";
+    }
+    return "?";
+}
+
+inline void PrintTo(const display_case& c, std::ostream* os) {
+    *os << '"' << c.text << "\" " << selector_of(c.size);
+}
+
+inline const std::vector<display_case>& display_cases() {
+    using fs = float_size;
+    static const std::vector<display_case> cases = {
+        // Representation error of ordinary numbers, in every size.
+        {"0.1", fs::f, outcome::line, "0.10000000149"},
+        {"0.1", fs::d, outcome::line, "0.1000000000000000056"},
+        {"0.1", fs::ld, outcome::line, "0.10000000000000000000136"},
+        {"-0.1", fs::f, outcome::line, "-0.10000000149"},
+        {"0.3", fs::f, outcome::line, "0.30000001192"},
+        {"0.3", fs::d, outcome::line, "0.2999999999999999889"},
+        {"0.3", fs::ld, outcome::line, "0.30000000000000000001084"},
+        {"3.14159265358979323846", fs::f, outcome::line, "3.14159274101"},
+        {"3.14159265358979323846", fs::d, outcome::line, "3.1415926535897931160"},
+        {"3.14159265358979323846", fs::ld, outcome::line, "3.14159265358979323851281"},
+        // Integers: a tie between two floats goes to the even one.
+        {"16777217", fs::f, outcome::line, "16777216.00000000000"},
+        {"16777217", fs::d, outcome::line, "16777217.0000000000000000000"},
+        {"123456789", fs::f, outcome::line, "123456792.00000000000"},
+        {"1e20", fs::f, outcome::line, "100000002004087734272.00000000000"},
+        {"1e20", fs::d, outcome::line, "100000000000000000000.0000000000000000000"},
+        {"1", fs::f, outcome::line, "1.00000000000"},
+        {"1", fs::ld, outcome::line, "1.00000000000000000000000"},
+        // Small values keep only the digits the fixed count leaves; a cut on a tie goes even.
+        {"2e-7", fs::f, outcome::line, "0.00000020000"},
+        {"0.000244140625", fs::f, outcome::line, "0.00024414062"},
+        {"0.000732421875", fs::f, outcome::line, "0.00073242188"},
+        {"1e-50", fs::d, outcome::line, "0.0000000000000000000"},
+        {"-1e-50", fs::d, outcome::line, "-0.0000000000000000000"},
+        {"-0", fs::f, outcome::line, "-0.00000000000"},
+        // Range: overflow and underflow fail; the largest values are written in full.
+        {"1e-50", fs::f, outcome::out_of_range, ""},
+        {"1e39", fs::f, outcome::out_of_range, ""},
+        {"1e39", fs::d, outcome::line, "999999999999999939709166371603178586112.0000000000000000000"},
+        {"3.4028235e38", fs::f, outcome::line, "340282346638528859811704183484516925440.00000000000"},
+        {"1e309", fs::d, outcome::out_of_range, ""},
+        {"1e4933", fs::ld, outcome::out_of_range, ""},
+        {"1e-400", fs::d, outcome::out_of_range, ""},
+        {"1e-5000", fs::ld, outcome::out_of_range, ""},
+        // An exact subnormal is no error; an inexact one is out of range.
+        {"0x1p-149", fs::f, outcome::line, "0.00000000000"},
+        {"1e-45", fs::f, outcome::out_of_range, ""},
+        // Other input forms the conversion accepts.
+        {"0x1p-2", fs::f, outcome::line, "0.25000000000"},
+        {"0x1.8p1", fs::d, outcome::line, "3.0000000000000000000"},
+        {"0x1.8p1", fs::ld, outcome::line, "3.00000000000000000000000"},
+        {"  2.5xyz", fs::f, outcome::line, "2.50000000000"},
+        {"\t\n+7e0", fs::d, outcome::line, "7.0000000000000000000"},
+        {"1,5", fs::f, outcome::line, "1.00000000000"},
+        {"1e", fs::f, outcome::line, "1.00000000000"},
+        {".5", fs::f, outcome::line, "0.50000000000"},
+        {"inf", fs::f, outcome::line, "inf"},
+        {"-inf", fs::d, outcome::line, "-inf"},
+        {"Infinity", fs::ld, outcome::line, "inf"},
+        {"nan", fs::f, outcome::line, "nan"},
+        {"NaN", fs::ld, outcome::line, "nan"},
+        {"-nan", fs::d, outcome::line, "-nan"},
+        // Nothing convertible at the start.
+        {"abc", fs::f, outcome::invalid, ""},
+        {"abc", fs::d, outcome::invalid, ""},
+        {"abc", fs::ld, outcome::invalid, ""},
+        {"", fs::f, outcome::invalid, ""},
+        {"", fs::ld, outcome::invalid, ""},
+        {"d", fs::f, outcome::invalid, ""},
+        {"--help", fs::f, outcome::invalid, ""},
+        {"-", fs::d, outcome::invalid, ""},
+        {".", fs::d, outcome::invalid, ""},
+        {" ", fs::f, outcome::invalid, ""},
+    };
+    return cases;
+}
+
+#endif
