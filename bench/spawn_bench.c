@@ -8,8 +8,8 @@
  * 100,000 digits. Standard output of the commands goes to /dev/null. */
 #define _GNU_SOURCE
 #include <fcntl.h>
-#include <spawn.h>
 #include <signal.h>
+#include <spawn.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -19,20 +19,20 @@
 #include <time.h>
 #include <unistd.h>
 
-extern char **environ;
+extern char** environ;
 
 enum { max_commands = 16, max_words = 16 };
 
 struct command {
-    const char *label;
-    char *argv[max_words + 1];
-    double *seconds;
+    const char* label;
+    char* argv[max_words + 1];
+    double* seconds;
     long max_rss_kb;
     long minor_faults;
 };
 
-static int compare(const void *a, const void *b) {
-    const double x = *(const double *)a, y = *(const double *)b;
+static int compare(const void* a, const void* b) {
+    const double x = *(const double*)a, y = *(const double*)b;
     return (x > y) - (x < y);
 }
 
@@ -47,7 +47,7 @@ static long peak_kb(pid_t pid) {
     char path[64], line[256];
     long kb = -1;
     snprintf(path, sizeof path, "/proc/%d/status", (int)pid);
-    FILE *f = fopen(path, "r");
+    FILE* f = fopen(path, "r");
     if (!f)
         return -1;
     while (fgets(line, sizeof line, f))
@@ -58,7 +58,7 @@ static long peak_kb(pid_t pid) {
 }
 
 /* Runs the command once under ptrace and reads its peak resident memory as it exits. */
-static long measure_peak(char **argv) {
+static long measure_peak(char** argv) {
     const pid_t pid = fork();
     if (pid == 0) {
         const int null = open("/dev/null", O_WRONLY);
@@ -70,20 +70,20 @@ static long measure_peak(char **argv) {
     int status;
     long kb = -1;
     waitpid(pid, &status, 0); /* stopped at the exec */
-    ptrace(PTRACE_SETOPTIONS, pid, NULL, (void *)PTRACE_O_TRACEEXIT);
+    ptrace(PTRACE_SETOPTIONS, pid, NULL, (void*)PTRACE_O_TRACEEXIT);
     ptrace(PTRACE_CONT, pid, NULL, NULL);
     while (waitpid(pid, &status, 0) == pid && !WIFEXITED(status) && !WIFSIGNALED(status)) {
         if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8)))
             kb = peak_kb(pid);
         const int signal = WIFSTOPPED(status) && WSTOPSIG(status) != SIGTRAP ? WSTOPSIG(status) : 0;
-        ptrace(PTRACE_CONT, pid, NULL, (void *)(long)signal);
+        ptrace(PTRACE_CONT, pid, NULL, (void*)(long)signal);
     }
     return kb;
 }
 
-static char *long_number(void) {
+static char* long_number(void) {
     const size_t digits = 100000;
-    char *text = malloc(digits + 3);
+    char* text = malloc(digits + 3);
     unsigned state = 12345;
     text[0] = '0';
     text[1] = '.';
@@ -95,7 +95,7 @@ static char *long_number(void) {
     return text;
 }
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     if (argc < 4 || (argc - 2) % 2 != 0 || (argc - 2) / 2 > max_commands) {
         fprintf(stderr, "usage: spawn_bench RUNS LABEL COMMAND [LABEL COMMAND ...]\n");
         return 2;
@@ -103,12 +103,12 @@ int main(int argc, char **argv) {
     const int runs = atoi(argv[1]);
     const int count = (argc - 2) / 2;
     struct command commands[max_commands];
-    char *digits = long_number();
+    char* digits = long_number();
     for (int c = 0; c < count; ++c) {
-        struct command *cmd = &commands[c];
+        struct command* cmd = &commands[c];
         cmd->label = argv[2 + 2 * c];
         int n = 0;
-        for (char *word = strtok(argv[3 + 2 * c], " "); word && n < max_words;
+        for (char* word = strtok(argv[3 + 2 * c], " "); word && n < max_words;
              word = strtok(NULL, " ")) {
             cmd->argv[n++] = strcmp(word, "@DIGITS100K") == 0 ? digits : word;
         }
@@ -133,7 +133,7 @@ int main(int argc, char **argv) {
             order[j] = t;
         }
         for (int k = 0; k < count; ++k) {
-            struct command *cmd = &commands[order[k]];
+            struct command* cmd = &commands[order[k]];
             pid_t pid;
             const double start = now();
             if (posix_spawnp(&pid, cmd->argv[0], &actions, NULL, cmd->argv, environ) != 0) {
@@ -157,7 +157,7 @@ int main(int argc, char **argv) {
 
     printf("label\tmedian_us\tmean_us\tp10_us\tmax_rss_kb\tminor_faults\n");
     for (int c = 0; c < count; ++c) {
-        struct command *cmd = &commands[c];
+        struct command* cmd = &commands[c];
         double sum = 0;
         for (int r = 0; r < runs; ++r)
             sum += cmd->seconds[r];

@@ -114,8 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
                     usage_case{{"0.1", "F"}, size_message},
                     usage_case{{"0.1", "double"}, size_message},
                     usage_case{{"0.1", "float"}, size_message},
-                    usage_case{{"0.1", " d"}, size_message}, usage_case{{"0.1", "d "}, size_message},
-                    usage_case{{"0.1", "l"}, size_message}, usage_case{{"0.1", ""}, size_message},
+                    usage_case{{"0.1", " d"}, size_message},
+                    usage_case{{"0.1", "d "}, size_message}, usage_case{{"0.1", "l"}, size_message},
+                    usage_case{{"0.1", ""}, size_message},
                     // The number text is not looked at when the selector is wrong.
                     usage_case{{"abc", "x"}, size_message},
                     // Selector before number is no accepted order.

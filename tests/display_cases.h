@@ -78,8 +78,10 @@ inline const std::vector<display_case>& display_cases() {
         // Range: overflow and underflow fail; the largest values are written in full.
         {"1e-50", fs::f, outcome::out_of_range, ""},
         {"1e39", fs::f, outcome::out_of_range, ""},
-        {"1e39", fs::d, outcome::line, "999999999999999939709166371603178586112.0000000000000000000"},
-        {"3.4028235e38", fs::f, outcome::line, "340282346638528859811704183484516925440.00000000000"},
+        {"1e39", fs::d, outcome::line,
+         "999999999999999939709166371603178586112.0000000000000000000"},
+        {"3.4028235e38", fs::f, outcome::line,
+         "340282346638528859811704183484516925440.00000000000"},
         {"1e309", fs::d, outcome::out_of_range, ""},
         {"1e4933", fs::ld, outcome::out_of_range, ""},
         {"1e-400", fs::d, outcome::out_of_range, ""},

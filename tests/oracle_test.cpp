@@ -277,7 +277,8 @@ std::string platform_hex(const type_traits& t, const std::string& text) {
     char buffer[64];
     switch (t.size) {
     case float_size::f:
-        std::snprintf(buffer, sizeof buffer, "%a", static_cast<double>(std::strtof(text.c_str(), nullptr)));
+        std::snprintf(buffer, sizeof buffer, "%a",
+                      static_cast<double>(std::strtof(text.c_str(), nullptr)));
         break;
     case float_size::d:
         std::snprintf(buffer, sizeof buffer, "%a", std::strtod(text.c_str(), nullptr));
@@ -330,8 +331,7 @@ public:
     std::string random_decimal_of(int max_digits) {
         const int count = uniform(1, max_digits);
         std::string digits = random_digits(count);
-        const long q =
-            magnitude(t_.decimal_min - 3, t_.decimal_max + 3, 40, 330) - (count - 1);
+        const long q = magnitude(t_.decimal_min - 3, t_.decimal_max + 3, 40, 330) - (count - 1);
         return sign() + decimal_text(digits, q);
     }
 
@@ -357,8 +357,8 @@ public:
     // The edges of the range: largest finite, overflow threshold, smallest normal, subnormals.
     std::string range_edge() {
         const long p = static_cast<long>(t_.precision);
-        const long top_ulp = t_.max_exponent - p;     // ulp of the largest binade
-        const long bottom_ulp = t_.min_exponent - p;  // the smallest subnormal
+        const long top_ulp = t_.max_exponent - p;    // ulp of the largest binade
+        const long bottom_ulp = t_.min_exponent - p; // the smallest subnormal
         mpz_number n;
         long e = 0;
         switch (uniform(0, 5)) {
@@ -421,7 +421,7 @@ public:
         if (coin()) {
             digits.insert(static_cast<size_t>(uniform(0, count)), ".");
         }
-        const long low = t_.min_exponent - static_cast<long>(t_.precision) - 4 * count - 8;
+        const long low = t_.min_exponent - static_cast<long>(t_.precision) - 4L * count - 8;
         const long exponent = magnitude(low, t_.max_exponent + 8, 130, 1100);
         return sign() + (coin() ? "0x" : "0X") + digits + (coin() ? "p" : "P") +
                std::to_string(exponent);
@@ -435,10 +435,11 @@ public:
             prefix += blanks[uniform(0, 5)];
         }
         // Trailing texts that cannot continue the number they follow.
-        static const char* const after_decimal[] = {"xyz", ",5", " 1", "e", "e+", "E-x", ".", "..5",
-                                                    "#", "-3", "+1", "_", "f", "ld", "%", "e 5"};
-        static const char* const after_hex[] = {"xyz", ",5", " 1", "#", "_", "%", "-3", "+1",
-                                                "g", "p", "P+", "ld"};
+        static const char* const after_decimal[] = {"xyz", ",5",  " 1", "e",  "e+", "E-x",
+                                                    ".",   "..5", "#",  "-3", "+1", "_",
+                                                    "f",   "ld",  "%",  "e 5"};
+        static const char* const after_hex[] = {"xyz", ",5", " 1", "#", "_",  "%",
+                                                "-3",  "+1", "g",  "p", "P+", "ld"};
         const bool hex = uniform(0, 3) == 0;
         std::string body = hex ? hexadecimal() : coin() ? random_decimal_of(20) : tie_at_cut();
         const char* suffix = hex ? pick(after_hex) : pick(after_decimal);
@@ -470,7 +471,10 @@ public:
         } else {
             exponent = std::to_string(uniform(1, 9)) + random_digits(19, true);
         }
-        return sign() + mantissa + (coin() ? "e" : "E") + (coin() ? "-" : coin() ? "+" : "") +
+        return sign() + mantissa + (coin() ? "e" : "E") +
+               (coin()   ? "-"
+                : coin() ? "+"
+                         : "") +
                exponent;
     }
 
@@ -548,8 +552,8 @@ private:
     void random_value(mpz_t m, long* e, long ordinary_span = 0) {
         const long p = static_cast<long>(t_.precision);
         const long exponent = ordinary_span != 0
-                            ? uniform(-ordinary_span, ordinary_span)
-                            : magnitude(t_.min_exponent - 1, t_.max_exponent - 1, 130, 1100);
+                                  ? uniform(-ordinary_span, ordinary_span)
+                                  : magnitude(t_.min_exponent - 1, t_.max_exponent - 1, 130, 1100);
         if (ordinary_span == 0 && uniform(0, 23) == 0) {
             // subnormal: fewer bits, fixed lowest exponent
             random_bits(m, static_cast<int>(uniform(1L, p - 1)));
@@ -698,8 +702,9 @@ TEST_P(oracle, print_as_matches_the_exact_reference) {
                       << "\n  text:     \"" << shortened(text) << "\""
                       << "\n  expected: " << describe(expected, t)
                       << "\n  actual:   " << describe(actual, t)
-                      << (actual.kind != result_kind::line && !actual.line.empty() ? " " + actual.line
-                                                                                  : "")
+                      << (actual.kind != result_kind::line && !actual.line.empty()
+                              ? " " + actual.line
+                              : "")
                       << "\n  parsed:   reference " << reference_hex << ", platform "
                       << platform_hex(t, text);
         mpfr_free_str(reference_hex);

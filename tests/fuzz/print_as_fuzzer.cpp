@@ -28,8 +28,8 @@ constexpr size_contract contracts[] = {
 };
 
 [[noreturn]] void broken(const char* what, const std::string& text, const std::string& out) {
-    std::fprintf(stderr, "contract broken: %s\ntext: \"%s\"\nwritten: \"%s\"\n", what,
-                 text.c_str(), out.c_str());
+    std::fprintf(stderr, "contract broken: %s\ntext: \"%s\"\nwritten: \"%s\"\n", what, text.c_str(),
+                 out.c_str());
     std::abort();
 }
 
