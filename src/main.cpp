@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
         return what.substr(0, what.find(':'));
     };
     try {
-        errno = 0;
+        errno = 0; // so that a failed write below is reported with its own cause only
         print_as(size, argv[1]);
     } catch (const std::invalid_argument& e) {
         std::cerr << "That's not a valid number (" << conversion(e) << ": invalid argument)."
