@@ -434,24 +434,18 @@ public:
         for (int i = uniform(0, 3); i > 0; --i) {
             prefix += blanks[uniform(0, 5)];
         }
-        // Trailing texts that cannot continue the number they follow.
+        // Trailing texts that leave the value of the number before them as it is (a hexadecimal
+        // number here always ends in its exponent).
         static const char* const after_decimal[] = {"xyz", ",5",  " 1", "e",  "e+", "E-x",
                                                     ".",   "..5", "#",  "-3", "+1", "_",
                                                     "f",   "ld",  "%",  "e 5"};
         static const char* const after_hex[] = {"xyz", ",5", " 1", "#", "_",  "%",
                                                 "-3",  "+1", "g",  "p", "P+", "ld"};
         const bool hex = uniform(0, 3) == 0;
-        std::string body = hex ? hexadecimal() : coin() ? random_decimal_of(20) : tie_at_cut();
-        const char* suffix = hex ? pick(after_hex) : pick(after_decimal);
-        if (!hex && body.find_first_of("eE") == std::string::npos && suffix[0] == '.' &&
-            body.find('.') == std::string::npos) {
-            suffix = "xyz"; // "12" + ".5" would be one number
-        }
-        if (hex && (suffix[0] == 'p' || suffix[0] == 'P') &&
-            body.find_first_of("pP") != std::string::npos) {
-            return prefix + body + "xyz";
-        }
-        return prefix + body + suffix;
+        const std::string body = hex      ? hexadecimal()
+                                 : coin() ? random_decimal_of(20)
+                                          : tie_at_cut();
+        return prefix + body + (hex ? pick(after_hex) : pick(after_decimal));
     }
 
     // An exponent written with 20 digits: zero-padded and in range, or far out of it.
