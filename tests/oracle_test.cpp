@@ -660,6 +660,10 @@ struct oracle_run {
     size_t class_index;
 };
 
+void PrintTo(const oracle_run& run, std::ostream* os) {
+    *os << run.size->selector << ' ' << classes[run.class_index].name;
+}
+
 class oracle : public testing::TestWithParam<oracle_run> {};
 
 TEST_P(oracle, print_as_matches_the_exact_reference) {
