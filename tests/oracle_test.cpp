@@ -8,6 +8,7 @@
 //
 // FPSTORED_ORACLE_SEED and FPSTORED_ORACLE_COUNT (cases per size) change the run.
 
+#include "display_cases.h"
 #include "typed_display.h"
 
 #include <gtest/gtest.h>
@@ -45,11 +46,11 @@ struct type_traits {
 };
 
 template <typename T>
-type_traits traits_of(float_size size, const char* selector, const char* conversion, int digits) {
+type_traits traits_of(float_size size, int digits) {
     using limits = std::numeric_limits<T>;
     return {size,
-            selector,
-            conversion,
+            selector_of(size),
+            conversion_of(size),
             digits,
             limits::digits,
             limits::min_exponent,
@@ -650,9 +651,9 @@ const case_class classes[] = {
 };
 
 const type_traits sizes[] = {
-    traits_of<float>(float_size::f, "f", "stof", 11),
-    traits_of<double>(float_size::d, "d", "stod", 19),
-    traits_of<long double>(float_size::ld, "ld", "stold", 23),
+    traits_of<float>(float_size::f, 11),
+    traits_of<double>(float_size::d, 19),
+    traits_of<long double>(float_size::ld, 23),
 };
 
 struct oracle_run {

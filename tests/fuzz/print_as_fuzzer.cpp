@@ -2,6 +2,7 @@
 // either write exactly one well-formed line, or throw std::invalid_argument or std::out_of_range
 // naming the size's conversion and write nothing.
 
+#include "../display_cases.h"
 #include "typed_display.h"
 
 #include <cstddef>
@@ -17,14 +18,13 @@ namespace {
 
 struct size_contract {
     float_size size;
-    const char* conversion;
     size_t digits;
 };
 
 constexpr size_contract contracts[] = {
-    {float_size::f, "stof", 11},
-    {float_size::d, "stod", 19},
-    {float_size::ld, "stold", 23},
+    {float_size::f, 11},
+    {float_size::d, 19},
+    {float_size::ld, 23},
 };
 
 [[noreturn]] void broken(const char* what, const std::string& text, const std::string& out) {
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
             broken("the line is not one value in fixed notation", text, out);
         }
     } else {
-        if (message.rfind(c.conversion, 0) != 0) {
+        if (message.rfind(conversion_of(c.size), 0) != 0) {
             broken("the failure does not name the conversion", text, message);
         }
         if (!out.empty()) {
