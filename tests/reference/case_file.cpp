@@ -1,0 +1,175 @@
+#include "case_file.h"
+
+#include "formats.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+
+const char* const magic = "fpstored-cases";
+
+const char* outcome_name(outcome kind) {
+    switch (kind) {
+    case outcome::line:
+        return "line";
+    case outcome::invalid:
+        return "invalid";
+    case outcome::out_of_range:
+        return "out_of_range";
+    }
+    return "?";
+}
+
+bool outcome_named(const std::string& name, outcome* kind) {
+    for (const outcome k : {outcome::line, outcome::invalid, outcome::out_of_range}) {
+        if (name == outcome_name(k)) {
+            *kind = k;
+            return true;
+        }
+    }
+    return false;
+}
+
+int hex_value(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// The quoted text at the start of s: its bytes, and the length of the quoted form.
+bool unquoted(const std::string& s, std::string* text, size_t* length) {
+    if (s.empty() || s[0] != '"') {
+        return false;
+    }
+    text->clear();
+    for (size_t i = 1; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '"') {
+            *length = i + 1;
+            return true;
+        }
+        if (c != '\\') {
+            text->push_back(c);
+            continue;
+        }
+        if (i + 1 >= s.size()) {
+            return false;
+        }
+        const char next = s[++i];
+        if (next == '"' || next == '\\') {
+            text->push_back(next);
+        } else if (next == 'x' && i + 2 < s.size() && hex_value(s[i + 1]) >= 0 &&
+                   hex_value(s[i + 2]) >= 0) {
+            text->push_back(static_cast<char>(hex_value(s[i + 1]) * 16 + hex_value(s[i + 2])));
+            i += 2;
+        } else {
+            return false;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::string quoted(const std::string& text) {
+    std::string q = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            q += '\\';
+            q += c;
+        } else if (byte >= 0x20 && byte < 0x7f) {
+            q += c;
+        } else {
+            char code[5];
+            std::snprintf(code, sizeof code, "\\x%02x", byte);
+            q += code;
+        }
+    }
+    return q + "\"";
+}
+
+std::string header_line(const case_file_header& h) {
+    return std::string(magic) + " count=" + std::to_string(h.count) +
+           " seed=" + std::to_string(h.seed) + " size=" + h.size + " format=" + h.format +
+           " rule=" + h.rule;
+}
+
+bool parse_header_line(const std::string& line, case_file_header* h) {
+    std::istringstream in(line);
+    std::string word;
+    if (!(in >> word) || word != magic) {
+        return false;
+    }
+    int fields = 0;
+    while (in >> word) {
+        const size_t eq = word.find('=');
+        const std::string key = word.substr(0, eq);
+        const std::string value = eq == std::string::npos ? "" : word.substr(eq + 1);
+        if (key == "count") {
+            h->count = std::strtoull(value.c_str(), nullptr, 10);
+        } else if (key == "seed") {
+            h->seed = std::strtoull(value.c_str(), nullptr, 10);
+        } else if (key == "size") {
+            h->size = value;
+        } else if (key == "format") {
+            h->format = value;
+        } else if (key == "rule") {
+            h->rule = value;
+        } else {
+            continue;
+        }
+        ++fields;
+    }
+    return fields == 5;
+}
+
+std::string case_line(const case_record& c) {
+    return std::string(selector_of(c.size)) + ' ' + c.class_name + ' ' + outcome_name(c.kind) +
+           ' ' + (c.may_be_out_of_range ? "or_out_of_range" : "only") + ' ' +
+           (c.kind == outcome::line ? c.line : "-") + ' ' + quoted(c.text);
+}
+
+bool parse_case_line(const std::string& line, case_record* c, std::string* error) {
+    std::istringstream in(line);
+    std::string selector;
+    std::string kind;
+    std::string latitude;
+    if (!(in >> selector >> c->class_name >> kind >> latitude >> c->line)) {
+        *error = "fewer than six fields";
+        return false;
+    }
+    if (!size_named(selector, &c->size)) {
+        *error = "unknown size '" + selector + "'";
+        return false;
+    }
+    if (!outcome_named(kind, &c->kind)) {
+        *error = "unknown outcome '" + kind + "'";
+        return false;
+    }
+    if (latitude != "only" && latitude != "or_out_of_range") {
+        *error = "unknown latitude '" + latitude + "'";
+        return false;
+    }
+    c->may_be_out_of_range = latitude == "or_out_of_range";
+    if (c->kind != outcome::line) {
+        c->line.clear();
+    }
+    in >> std::ws;
+    const std::string rest = line.substr(in.eof() ? line.size() : static_cast<size_t>(in.tellg()));
+    size_t length = 0;
+    if (!unquoted(rest, &c->text, &length) || length != rest.size()) {
+        *error = "the text is not one quoted string";
+        return false;
+    }
+    return true;
+}

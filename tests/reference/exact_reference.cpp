@@ -1,0 +1,188 @@
+#include "exact_reference.h"
+
+#include "mpfr_number.h"
+
+#include <cctype>
+
+namespace {
+
+// Where the number proper starts: after the blanks that the conversion skips.
+const char* after_blanks(const char* s) {
+    while (*s != '\0' && std::isspace(static_cast<unsigned char>(*s)) != 0) {
+        ++s;
+    }
+    return s;
+}
+
+bool starts_negative(const char* s) {
+    return *after_blanks(s) == '-';
+}
+
+// Hexadecimal when "0x" follows the blanks and sign.
+bool is_hex(const char* s) {
+    s = after_blanks(s);
+    if (*s == '+' || *s == '-') {
+        ++s;
+    }
+    return s[0] == '0' && (s[1] == 'x' || s[1] == 'X');
+}
+
+struct parsed {
+    bool consumed;          // any character was converted
+    bool out_of_mpfr_range; // even MPFR's own exponent range was left
+    int ternary;            // the sign of rounded - exact
+};
+
+// Parses text into x at x's precision with an unbounded exponent, rounding to nearest, ties to
+// even.
+parsed parse(mpfr_t x, const std::string& text) {
+    mpfr_clear_flags();
+    char* end = nullptr;
+    const int ternary =
+        mpfr_strtofr(x, text.c_str(), &end, is_hex(text.c_str()) ? 16 : 10, MPFR_RNDN);
+    return {end != text.c_str(), mpfr_overflow_p() != 0 || mpfr_underflow_p() != 0, ternary};
+}
+
+// The fixed-notation line for a finite value with the given digits after the point.
+std::string fixed_line(const mpfr_t value, int digits) {
+    // value * 10^digits is exact at this precision, since 5^23 < 2^54.
+    mpfr_number scaled(mpfr_get_prec(value) + 64);
+    mpfr_mul_ui(scaled.v, value, 1, MPFR_RNDN);
+    for (int i = 0; i < digits; ++i) {
+        mpfr_mul_ui(scaled.v, scaled.v, 5, MPFR_RNDN);
+    }
+    mpfr_mul_2si(scaled.v, scaled.v, digits, MPFR_RNDN);
+    mpfr_rint(scaled.v, scaled.v, MPFR_RNDN); // ties to even
+    mpz_number whole;
+    mpfr_get_z(whole.v, scaled.v, MPFR_RNDN);
+    mpz_abs(whole.v, whole.v);
+    std::string s = decimal_digits(whole.v);
+    if (s.size() < static_cast<size_t>(digits) + 1) {
+        s.insert(0, static_cast<size_t>(digits) + 1 - s.size(), '0');
+    }
+    s.insert(s.size() - static_cast<size_t>(digits), ".");
+    return (mpfr_signbit(value) != 0 ? "-" : "") + s;
+}
+
+// The line for text rounded to the format's subnormal precision: the value the library stores
+// for a tiny result.
+std::string subnormal_line(const checked_size& size, const std::string& text) {
+    const number_format& f = size.format;
+    const mpfr_exp_t saved_min = mpfr_get_emin();
+    const mpfr_exp_t saved_max = mpfr_get_emax();
+    // MPFR writes a value as m * 2^exp with 0.5 <= m < 1: its smallest subnormal has the
+    // exponent min_exponent - precision + 1.
+    mpfr_set_emin(f.min_exponent - f.precision + 1);
+    mpfr_set_emax(f.max_exponent);
+    mpfr_number value(f.precision);
+    const int ternary = parse(value.v, text).ternary;
+    mpfr_subnormalize(value.v, ternary, MPFR_RNDN);
+    mpfr_set_emin(saved_min);
+    mpfr_set_emax(saved_max);
+    return fixed_line(value.v, size.digits_after_point);
+}
+
+// Whether the exact value of text is k * step + 2^(e - p) in a binade where the rule drops the
+// round bit: then the library writes k * step without ERANGE. e is the binade of the value, which
+// the rounding to p bits does not leave (k * step is even at p bits, so the tie goes down).
+bool round_bit_dropped(const checked_size& size, const std::string& text, long exponent) {
+    const number_format& f = size.format;
+    const long binade = f.min_exponent - exponent; // 1 just below the smallest normal
+    const long binades = is_hex(text.c_str()) ? size.rule.round_bit_dropped_hex_binades
+                                              : size.rule.round_bit_dropped_decimal_binades;
+    if (binade < 1 || binade > binades || binade >= f.precision) {
+        return false;
+    }
+    mpfr_number exact(f.precision + 1); // holds the value with its round bit
+    if (parse(exact.v, text).ternary != 0) {
+        return false;
+    }
+    // The value in units of its round bit, 2^(e - p), with e = exponent - 1: the step is
+    // 2^(binade + 1) of those units, so the value is k steps and one unit.
+    mpfr_mul_2si(exact.v, exact.v, f.precision - exponent + 1, MPFR_RNDN);
+    mpfr_abs(exact.v, exact.v, MPFR_RNDN);
+    mpz_number units;
+    mpfr_get_z(units.v, exact.v, MPFR_RNDN);
+    mpz_number step;
+    mpz_ui_pow_ui(step.v, 2, static_cast<unsigned long>(binade + 1));
+    mpz_mod(units.v, units.v, step.v);
+    return mpz_cmp_ui(units.v, 1) == 0;
+}
+
+} // namespace
+
+expected_outcome exact_outcome(const checked_size& size, const std::string& text) {
+    const number_format& f = size.format;
+    mpfr_number value(f.precision);
+    const parsed p = parse(value.v, text);
+    expected_outcome r;
+    if (!p.consumed) {
+        r.kind = outcome::invalid;
+        return r;
+    }
+    r.kind = outcome::line;
+    const std::string sign = starts_negative(text.c_str()) ? "-" : "";
+    if (mpfr_nan_p(value.v) != 0) {
+        r.line = sign + "nan";
+        return r;
+    }
+    if (p.out_of_mpfr_range) {
+        r.kind = outcome::out_of_range;
+        return r;
+    }
+    if (mpfr_inf_p(value.v) != 0) {
+        r.line = sign + "inf";
+        return r;
+    }
+    if (mpfr_zero_p(value.v) != 0) {
+        r.line = fixed_line(value.v, size.digits_after_point);
+        return r;
+    }
+    const long exponent = mpfr_get_exp(value.v); // value = m * 2^exponent, 0.5 <= m < 1
+    if (exponent > f.max_exponent) {
+        r.kind = outcome::out_of_range; // overflow after rounding
+        return r;
+    }
+    // Tiny: below the smallest normal after rounding to p bits, or, where tininess is decided
+    // before rounding, also when only the rounding brought the magnitude up to it.
+    mpfr_number magnitude(f.precision);
+    mpfr_abs(magnitude.v, value.v, MPFR_RNDN);
+    const bool rounded_up = (mpfr_signbit(value.v) != 0 ? -p.ternary : p.ternary) > 0;
+    const bool tiny =
+        exponent < f.min_exponent || (size.rule.tiny_before_rounding && rounded_up &&
+                                      mpfr_cmp_ui_2exp(magnitude.v, 1, f.min_exponent - 1) == 0);
+    if (!tiny) {
+        r.line = fixed_line(value.v, size.digits_after_point);
+        return r;
+    }
+    // The subnormal result is exact when the value is a whole number of steps.
+    const long lowest_bit = f.min_exponent - f.precision;
+    mpfr_number steps(f.precision);
+    mpfr_mul_2si(steps.v, value.v, -lowest_bit, MPFR_RNDN);
+    const bool exact = p.ternary == 0 && mpfr_integer_p(steps.v) != 0;
+    r.line = subnormal_line(size, text);
+    if (exact) {
+        return r;
+    }
+    if (size.rule.tiny_inexact_either_way) {
+        r.may_be_out_of_range = true;
+        return r;
+    }
+    if (round_bit_dropped(size, text, exponent)) {
+        r.tiny_without_erange = true;
+        return r;
+    }
+    r.kind = outcome::out_of_range;
+    r.line.clear();
+    return r;
+}
+
+std::string exact_hex(const checked_size& size, const std::string& text) {
+    mpfr_number value(size.format.precision);
+    parse(value.v, text);
+    char* hex = nullptr;
+    mpfr_asprintf(&hex, "%Ra", value.v);
+    std::string s = hex;
+    mpfr_free_str(hex);
+    return s;
+}

@@ -1,0 +1,138 @@
+#include "formats.h"
+
+#include <cstdlib>
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr long every_binade = std::numeric_limits<long>::max();
+
+// Tables are built on first use, since the sizes of other files' static objects are made from
+// them.
+const std::vector<number_format>& named_formats() {
+    static const std::vector<number_format> formats = {
+        {"binary32", 24, -125, 128},
+        {"binary64", 53, -1021, 1024},
+        {"x87", 64, -16381, 16384},
+        {"binary128", 113, -16381, 16384},
+    };
+    return formats;
+}
+
+const std::vector<underflow_rule>& named_rules() {
+    static const std::vector<underflow_rule> rules = {
+        // glibc 2.36 on x86 (x86-64 and i686), which detects tininess after rounding.
+        {"glibc-after-rounding", false, every_binade, 1, false},
+        // glibc on targets that detect tininess before rounding (aarch64 among them).
+        {"glibc-before-rounding", true, every_binade, 1, false},
+        // ERANGE for every inexact tiny result, tininess after rounding.
+        {"strict", false, 0, 0, false},
+        {"either-way", false, 0, 0, true},
+    };
+    return rules;
+}
+
+// T's format, named as the table names it, else by its numbers.
+template <typename T>
+number_format format_of() {
+    using limits = std::numeric_limits<T>;
+    number_format f{std::to_string(limits::digits) + ":" + std::to_string(limits::min_exponent) +
+                        ":" + std::to_string(limits::max_exponent),
+                    limits::digits, limits::min_exponent, limits::max_exponent};
+    for (const number_format& named : named_formats()) {
+        if (named.precision == f.precision && named.min_exponent == f.min_exponent &&
+            named.max_exponent == f.max_exponent) {
+            f.name = named.name;
+        }
+    }
+    return f;
+}
+
+bool parse_long(const std::string& text, long* value) {
+    char* end = nullptr;
+    *value = std::strtol(text.c_str(), &end, 10);
+    return !text.empty() && *end == '\0';
+}
+
+} // namespace
+
+int digits_after_point_of(float_size size) {
+    switch (size) {
+    case float_size::f:
+        return 11;
+    case float_size::d:
+        return 19;
+    case float_size::ld:
+        return 23;
+    }
+    return 0;
+}
+
+bool size_named(const std::string& selector, float_size* size) {
+    for (const float_size s : {float_size::f, float_size::d, float_size::ld}) {
+        if (selector == selector_of(s)) {
+            *size = s;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool format_named(const std::string& name, number_format* format) {
+    for (const number_format& f : named_formats()) {
+        if (name == f.name) {
+            *format = f;
+            return true;
+        }
+    }
+    // precision:min_exponent:max_exponent
+    const size_t first = name.find(':');
+    const size_t second = first == std::string::npos ? first : name.find(':', first + 1);
+    if (second == std::string::npos) {
+        return false;
+    }
+    number_format f{name, 0, 0, 0};
+    if (!parse_long(name.substr(0, first), &f.precision) ||
+        !parse_long(name.substr(first + 1, second - first - 1), &f.min_exponent) ||
+        !parse_long(name.substr(second + 1), &f.max_exponent) || f.precision < 2 ||
+        f.min_exponent >= f.max_exponent) {
+        return false;
+    }
+    *format = f;
+    return true;
+}
+
+bool rule_named(const std::string& name, underflow_rule* rule) {
+    for (const underflow_rule& r : named_rules()) {
+        if (name == r.name) {
+            *rule = r;
+            return true;
+        }
+    }
+    return false;
+}
+
+checked_size native_size(float_size size) {
+    number_format format;
+    switch (size) {
+    case float_size::f:
+        format = format_of<float>();
+        break;
+    case float_size::d:
+        format = format_of<double>();
+        break;
+    case float_size::ld:
+        format = format_of<long double>();
+        break;
+    }
+    underflow_rule rule;
+#if defined(__GLIBC__) && (defined(__x86_64__) || defined(__i386__))
+    rule_named("glibc-after-rounding", &rule);
+#elif defined(__GLIBC__)
+    rule_named("glibc-before-rounding", &rule);
+#else
+    rule_named("either-way", &rule);
+#endif
+    return {size, digits_after_point_of(size), format, rule};
+}

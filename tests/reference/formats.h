@@ -1,0 +1,72 @@
+// The floating-point formats the tool is checked in, and how a C library reports underflow in
+// them. Plain data: the exact reference, the case generators and the case files all read it.
+#ifndef FPSTORED_TESTS_REFERENCE_FORMATS_H
+#define FPSTORED_TESTS_REFERENCE_FORMATS_H
+
+#include "display_cases.h"
+#include "typed_display.h"
+
+#include <string>
+
+// A binary format: its significand bits and its exponent range, in numeric_limits terms.
+struct number_format {
+    std::string name;
+    long precision;    // significand bits, the leading one included
+    long min_exponent; // the smallest normal is 2^(min_exponent - 1)
+    long max_exponent; // every finite value is below 2^max_exponent
+};
+
+// When a C library's strtof/strtod/strtold sets ERANGE for a result below the smallest normal.
+//
+// The C standard leaves it to the library whether a tiny result counts as an underflow, so each
+// platform's rule is measured and written down here. With the strict rule a tiny result is
+// reported unless it is exact; the fields below describe where a library parts from that.
+struct underflow_rule {
+    std::string name;
+    // Tininess is decided on the exact value (true) or on the value rounded to the format's
+    // precision with an unbounded exponent (false): a value just under the smallest normal that
+    // rounds up to it is tiny only in the first case.
+    bool tiny_before_rounding;
+    // glibc drops the round bit when it shifts a tiny result into the subnormal format: a value
+    // k * step + 2^(e - p), where step is the smallest subnormal, e = floor(log2 value) and p the
+    // precision, comes back correctly rounded (to k * step) but without ERANGE. Measured on
+    // glibc 2.36 in all three sizes: hexadecimal texts hit it in every binade below the smallest
+    // normal, decimal texts only in the binade just below it (one bit further down, or any other
+    // bit below the step as well, and ERANGE is set). These count the binades, from the one just
+    // below the smallest normal downwards, where the round bit is dropped (0: nowhere).
+    //
+    // The same lost bit also misrounds k * step + step / 2 + 2^(e - p) with k even to k * step
+    // (0x1.000003p-127 as f gives 0x1p-127), but ERANGE is set there, so the tool's outcome is
+    // the same.
+    long round_bit_dropped_hex_binades;
+    long round_bit_dropped_decimal_binades;
+    // A tiny inexact result may be reported either way: out of range, or the correctly rounded
+    // value. For libraries whose rule is not modelled exactly.
+    bool tiny_inexact_either_way;
+};
+
+// One size of the tool as it is checked: the selector, the format it stores and the rule.
+struct checked_size {
+    float_size size;
+    int digits_after_point;
+    number_format format;
+    underflow_rule rule;
+};
+
+// The digits the tool writes after the point: 11, 19 or 23, on every platform.
+int digits_after_point_of(float_size size);
+
+// "f", "d" or "ld"; false for any other text.
+bool size_named(const std::string& selector, float_size* size);
+
+// A format by name (binary32, binary64, x87, binary128) or by its numbers written as
+// "precision:min_exponent:max_exponent". False when the text is neither.
+bool format_named(const std::string& name, number_format* format);
+
+// A rule by name: glibc-after-rounding, glibc-before-rounding, strict, either-way.
+bool rule_named(const std::string& name, underflow_rule* rule);
+
+// The three sizes as this build stores them, with the rule of this build's C library.
+checked_size native_size(float_size size);
+
+#endif

@@ -1,0 +1,34 @@
+// Runs print_as in this process with standard output captured, as the checks that compare it
+// with the exact reference need it.
+#ifndef FPSTORED_TESTS_REFERENCE_PRINT_AS_CAPTURE_H
+#define FPSTORED_TESTS_REFERENCE_PRINT_AS_CAPTURE_H
+
+#include "display_cases.h"
+
+#include <string>
+
+struct captured_outcome {
+    outcome kind = outcome::line;
+    // The line written, without its line end (or with "<no line end>" when it had none). For a
+    // failure: empty when it named the conversion and wrote nothing, else what was wrong.
+    std::string line;
+};
+
+captured_outcome captured_print_as(float_size size, const std::string& text);
+
+// How an outcome compares with the one expected: the same, or different but within the latitude
+// that a tiny inexact result has on some libraries (out of range instead of the line), or not.
+enum class verdict { same, latitude_taken, mismatch };
+verdict compared(outcome expected_kind, const std::string& expected_line, bool may_be_out_of_range,
+                 const captured_outcome& actual);
+
+// "line \"...\"", "invalid_argument(stof)" or "out_of_range(stof)", for failure messages.
+std::string described(outcome kind, const std::string& line, float_size size);
+
+// The value the size's C library conversion stores for text, in C99 hexadecimal notation.
+std::string stored_hex(float_size size, const std::string& text);
+
+// The text as a C string literal's contents, cut in the middle when it is long.
+std::string shortened(const std::string& text);
+
+#endif
