@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* The floor for start-up cost: a C program that only converts its argument and prints it. */
 #include <stdio.h>
 #include <stdlib.h>

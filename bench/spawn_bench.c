@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* Runs several commands many times, interleaved round by round in a shuffled order so that a
  * drifting machine affects all of them alike, and prints wall time per run, minor page faults
  * and peak resident memory for each. The peak is read from the process itself when it exits

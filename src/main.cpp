@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // fpstored: shows the value a decimal number text takes once stored in float, double or
 // long double.
 //

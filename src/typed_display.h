@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Converting a number text to one floating-point type and writing the value it stores.
 #ifndef FPSTORED_TYPED_DISPLAY_H
 #define FPSTORED_TYPED_DISPLAY_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the built fpstored as a real process and checks its streams and exit status.
 #include "display_cases.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number texts with the line each size must write for them, or the failure they must raise.
 // Both the library test and the command-line test run through this table.
 #ifndef FPSTORED_TESTS_DISPLAY_CASES_H

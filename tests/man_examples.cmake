@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs every example of the man page's EXAMPLES section and compares what the tool writes
 # (standard output and standard error) with the line the page shows after it.
 # Usage: cmake -DFPSTORED=path -DMAN_PAGE=path -P man_examples.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks print_as, in this process, against the exact reference over generated cases of every
 // class in every size.
 //

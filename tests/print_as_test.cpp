@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "display_cases.h"
 #include "typed_display.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: the first byte picks the size, the rest is the number text. print_as must
 // either write exactly one well-formed line, or throw std::invalid_argument or std::out_of_range
 // naming the size's conversion and write nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The case file: generated texts with their expected outcome, one case a line, so that a build
 // for another target can replay what the exact reference decided on the host. The format is
 // described in tests/README.md.

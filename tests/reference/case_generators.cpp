@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "case_generators.h"
 
 #include "mpfr_number.h"

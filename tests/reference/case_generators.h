@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Generated number texts, in classes that aim at the places where conversions and fixed-notation
 // output go wrong. Each class and size draws from its own stream, so one can be rerun alone.
 #ifndef FPSTORED_TESTS_REFERENCE_CASE_GENERATORS_H

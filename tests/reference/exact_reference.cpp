@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "exact_reference.h"
 
 #include "mpfr_number.h"
@@ -160,7 +161,18 @@ expected_outcome exact_outcome(const checked_size& size, const std::string& text
     mpfr_number steps(f.precision);
     mpfr_mul_2si(steps.v, value.v, -lowest_bit, MPFR_RNDN);
     const bool exact = p.ternary == 0 && mpfr_integer_p(steps.v) != 0;
-    r.line = subnormal_line(size, text);
+    // Where the digits written cannot reach the smallest normal, every tiny value is written as a
+    // signed zero, so the line of the value rounded to p bits is already the one of the stored
+    // subnormal; parsing a long text once more is saved.
+    mpfr_number half_last_digit(64);
+    mpfr_set_ui(half_last_digit.v, 5, MPFR_RNDN);
+    mpfr_div_ui(half_last_digit.v, half_last_digit.v, 10, MPFR_RNDD);
+    for (int i = 0; i < size.digits_after_point; ++i) {
+        mpfr_div_ui(half_last_digit.v, half_last_digit.v, 10, MPFR_RNDD);
+    }
+    r.line = mpfr_cmp_ui_2exp(half_last_digit.v, 1, f.min_exponent - 1) > 0
+                 ? fixed_line(value.v, size.digits_after_point)
+                 : subnormal_line(size, text);
     if (exact) {
         return r;
     }

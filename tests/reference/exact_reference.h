@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The exact outcome of print_as for a text, computed with MPFR, which shares no code with the C
 // library's conversions or its printf.
 #ifndef FPSTORED_TESTS_REFERENCE_EXACT_REFERENCE_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floating-point formats the tool is checked in, and how a C library reports underflow in
 // them. Plain data: the exact reference, the case generators and the case files all read it.
 #ifndef FPSTORED_TESTS_REFERENCE_FORMATS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Owning wrappers for MPFR and GMP numbers, for the exact reference and the case generators.
 #ifndef FPSTORED_TESTS_REFERENCE_MPFR_NUMBER_H
 #define FPSTORED_TESTS_REFERENCE_MPFR_NUMBER_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "print_as_capture.h"
 
 #include "typed_display.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs print_as in this process with standard output captured, as the checks that compare it
 // with the exact reference need it.
 #ifndef FPSTORED_TESTS_REFERENCE_PRINT_AS_CAPTURE_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replays a file of write_cases through print_as in this process and fails with every case whose
 // outcome differs from the expected one. Needs only the C++ standard library, so that it runs on
 // targets where the exact reference cannot.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes generated cases with the outcome the exact reference expects for them, for one size in a
 // given format and underflow rule, so that a build for another target can replay them there.
 //
