@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <string>
 #include <vector>
@@ -21,6 +25,92 @@ struct run_result {
     int status;
 };
 
+#ifdef _WIN32
+// Text streams on Windows end a line with CR LF.
+const std::string line_end = "\r\n";
+
+// One argument as the C runtime splits a Windows command line: quoted where needed, with the
+// backslashes before a quote doubled.
+std::string quoted_argument(const std::string& a) {
+    if (!a.empty() && a.find_first_of(" \t\n\v\"") == std::string::npos) {
+        return a;
+    }
+    std::string q = "\"";
+    size_t backslashes = 0;
+    for (const char c : a) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        q.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+        backslashes = 0;
+        q += c;
+    }
+    q.append(2 * backslashes, '\\');
+    return q + "\"";
+}
+
+std::string read_all(HANDLE h) {
+    std::string text;
+    char buffer[4096];
+    DWORD n = 0;
+    while (ReadFile(h, buffer, sizeof buffer, &n, nullptr) && n > 0) {
+        text.append(buffer, n);
+    }
+    CloseHandle(h);
+    return text;
+}
+
+run_result run(const std::vector<std::string>& args, stdout_to target = stdout_to::pipe) {
+    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE out_read = nullptr;
+    HANDLE out_write = nullptr;
+    HANDLE err_read = nullptr;
+    HANDLE err_write = nullptr;
+    if (!CreatePipe(&out_read, &out_write, &inherited, 0) ||
+        !CreatePipe(&err_read, &err_write, &inherited, 0)) {
+        ADD_FAILURE() << "CreatePipe failed";
+        return {"", "", -1};
+    }
+    SetHandleInformation(out_read, HANDLE_FLAG_INHERIT, 0);
+    SetHandleInformation(err_read, HANDLE_FLAG_INHERIT, 0);
+
+    const std::string program = FPSTORED_PATH;
+    std::string command_line = quoted_argument(program);
+    for (const std::string& a : args) {
+        command_line += " " + quoted_argument(a);
+    }
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = target == stdout_to::pipe ? out_write : INVALID_HANDLE_VALUE;
+    startup.hStdError = err_write;
+    PROCESS_INFORMATION process{};
+    const BOOL started = CreateProcessA(program.c_str(), command_line.data(), nullptr, nullptr,
+                                        TRUE, 0, nullptr, nullptr, &startup, &process);
+    CloseHandle(out_write);
+    CloseHandle(err_write);
+    if (!started) {
+        CloseHandle(out_read);
+        CloseHandle(err_read);
+        ADD_FAILURE() << "CreateProcess failed for " << command_line;
+        return {"", "", -1};
+    }
+    run_result result;
+    result.out = read_all(out_read);
+    result.err = read_all(err_read);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    result.status = static_cast<int>(code);
+    return result;
+}
+#else
+const std::string line_end = "\n";
+
 std::string read_all(int fd) {
     std::string text;
     char buffer[4096];
@@ -32,6 +122,7 @@ std::string read_all(int fd) {
     return text;
 }
 
+// Starts the tool, through the emulator that runs a foreign build's tests when there is one.
 run_result run(const std::vector<std::string>& args, stdout_to target = stdout_to::pipe) {
     int out_pipe[2];
     int err_pipe[2];
@@ -39,10 +130,14 @@ run_result run(const std::vector<std::string>& args, stdout_to target = stdout_t
         ADD_FAILURE() << "pipe failed";
         return {"", "", -1};
     }
+#ifdef FPSTORED_EMULATOR
+    std::vector<std::string> copies = {FPSTORED_EMULATOR};
+#else
+    std::vector<std::string> copies;
+#endif
+    copies.push_back(FPSTORED_PATH);
+    copies.insert(copies.end(), args.begin(), args.end());
     std::vector<char*> argv;
-    std::string program = FPSTORED_PATH;
-    argv.push_back(program.data());
-    std::vector<std::string> copies = args;
     for (std::string& a : copies) {
         argv.push_back(a.data());
     }
@@ -82,10 +177,11 @@ run_result run(const std::vector<std::string>& args, stdout_to target = stdout_t
     result.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
     return result;
 }
+#endif
 
-const std::string count_message = "Incorrect number of arguments.\n";
+const std::string count_message = "Incorrect number of arguments." + line_end;
 const std::string size_message =
-    "That's not a valid floatsize. The only valid sizes are: f, d and ld.\n";
+    "That's not a valid floatsize. The only valid sizes are: f, d and ld." + line_end;
 
 struct usage_case {
     std::vector<std::string> args;
@@ -131,20 +227,20 @@ TEST_P(number_texts, write_one_line_or_fail_with_status_2) {
     switch (c.kind) {
     case outcome::line:
         EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.out, c.line + "\n");
+        EXPECT_EQ(r.out, expected_line(c) + line_end);
         EXPECT_EQ(r.err, "");
         break;
     case outcome::invalid:
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, std::string("That's not a valid number (") + conversion_of(c.size) +
-                             ": invalid argument).\n");
+                             ": invalid argument)." + line_end);
         break;
     case outcome::out_of_range:
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, std::string("That number is out of range (") + conversion_of(c.size) +
-                             ": out of range).\n");
+                             ": out of range)." + line_end);
         break;
     }
 }
@@ -165,7 +261,7 @@ TEST(cli, a_lone_selector_is_a_number_text) {
     const run_result r = run({"d"});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "That's not a valid number (stof: invalid argument).\n");
+    EXPECT_EQ(r.err, "That's not a valid number (stof: invalid argument)." + line_end);
 }
 
 TEST(cli, there_are_no_options) {
@@ -179,10 +275,15 @@ TEST(cli, there_are_no_options) {
 class unwritable_output : public testing::TestWithParam<stdout_to> {};
 
 TEST_P(unwritable_output, is_reported_with_status_3) {
+#ifdef _WIN32
+    if (GetParam() == stdout_to::full_device) {
+        GTEST_SKIP() << "Windows has no device that is always full";
+    }
+#endif
     const run_result r = run({"0.1", "d"}, GetParam());
     EXPECT_EQ(r.status, 3);
     ASSERT_FALSE(r.err.empty());
-    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+    EXPECT_EQ(r.err.find(line_end), r.err.size() - line_end.size()) << "one line: " << r.err;
     EXPECT_EQ(r.err.rfind("Could not write the value to standard output", 0), 0U) << r.err;
 }
 
@@ -190,9 +291,14 @@ INSTANTIATE_TEST_SUITE_P(targets, unwritable_output,
                          testing::Values(stdout_to::full_device, stdout_to::closed));
 
 TEST(cli, failed_conversion_outranks_unwritable_output) {
-    const run_result r = run({"abc", "d"}, stdout_to::full_device);
+#ifdef _WIN32
+    const stdout_to unwritable = stdout_to::closed;
+#else
+    const stdout_to unwritable = stdout_to::full_device;
+#endif
+    const run_result r = run({"abc", "d"}, unwritable);
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "That's not a valid number (stod: invalid argument).\n");
+    EXPECT_EQ(r.err, "That's not a valid number (stod: invalid argument)." + line_end);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "typed_display.h"
 
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ struct display_case {
     float_size size;
     outcome kind;
     std::string line; // what is written when kind is outcome::line
+    // For ld where long double is IEEE binary128 (aarch64, s390x), when that line differs.
+    std::string binary128_line = {};
 };
 
 inline const char* selector_of(float_size size) {
@@ -47,20 +50,37 @@ inline void PrintTo(const display_case& c, std::ostream* os) {
     *os << '"' << c.text << "\" " << selector_of(c.size);
 }
 
+// The line this build must write for c, which is c.line but where the platform differs:
+// - where long double is binary128, ld keeps 113 bits and the 23 digits show no error for these;
+// - mingw-w64's printf writes a NaN whose sign bit is set without its sign (a known fault).
+inline std::string expected_line(const display_case& c) {
+    if (c.size == float_size::ld && std::numeric_limits<long double>::digits == 113 &&
+        !c.binary128_line.empty()) {
+        return c.binary128_line;
+    }
+#ifdef __MINGW32__
+    if (c.line == "-nan") {
+        return "nan";
+    }
+#endif
+    return c.line;
+}
+
 inline const std::vector<display_case>& display_cases() {
     using fs = float_size;
     static const std::vector<display_case> cases = {
         // Representation error of ordinary numbers, in every size.
         {"0.1", fs::f, outcome::line, "0.10000000149"},
         {"0.1", fs::d, outcome::line, "0.1000000000000000056"},
-        {"0.1", fs::ld, outcome::line, "0.10000000000000000000136"},
+        {"0.1", fs::ld, outcome::line, "0.10000000000000000000136", "0.10000000000000000000000"},
         {"-0.1", fs::f, outcome::line, "-0.10000000149"},
         {"0.3", fs::f, outcome::line, "0.30000001192"},
         {"0.3", fs::d, outcome::line, "0.2999999999999999889"},
-        {"0.3", fs::ld, outcome::line, "0.30000000000000000001084"},
+        {"0.3", fs::ld, outcome::line, "0.30000000000000000001084", "0.30000000000000000000000"},
         {"3.14159265358979323846", fs::f, outcome::line, "3.14159274101"},
         {"3.14159265358979323846", fs::d, outcome::line, "3.1415926535897931160"},
-        {"3.14159265358979323846", fs::ld, outcome::line, "3.14159265358979323851281"},
+        {"3.14159265358979323846", fs::ld, outcome::line, "3.14159265358979323851281",
+         "3.14159265358979323846000"},
         // Integers: a tie between two floats goes to the even one.
         {"16777217", fs::f, outcome::line, "16777216.00000000000"},
         {"16777217", fs::d, outcome::line, "16777217.0000000000000000000"},

@@ -61,19 +61,15 @@ TEST_P(oracle, print_as_matches_the_exact_reference) {
         const std::string text = make.next();
         const expected_outcome expected = exact_outcome(size, text);
         const captured_outcome actual = captured_print_as(size.size, text);
-        const verdict v =
-            compared(expected.kind, expected.line, expected.may_be_out_of_range, actual);
+        const verdict v = compared(expected, actual);
         if (v != verdict::mismatch) {
-            tiny_without_erange += expected.tiny_without_erange ? 1 : 0;
+            tiny_without_erange += expected.note == "round_bit_dropped" ? 1 : 0;
             latitude_taken += v == verdict::latitude_taken ? 1 : 0;
             continue;
         }
         ADD_FAILURE() << cls.name << " case " << checked << ", size " << selector
                       << "\n  text:     \"" << shortened(text) << "\""
-                      << "\n  expected: " << described(expected.kind, expected.line, size.size)
-                      << (expected.tiny_without_erange ? " (tiny, inexact: no ERANGE on "
-                                                         "this C library)"
-                                                       : "")
+                      << "\n  expected: " << described(expected, size.size)
                       << "\n  actual:   " << described(actual.kind, actual.line, size.size)
                       << "\n  parsed:   reference " << exact_hex(size, text) << ", platform "
                       << stored_hex(size.size, text);
@@ -82,7 +78,7 @@ TEST_P(oracle, print_as_matches_the_exact_reference) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("oracle %s %s: %llu of %llu cases checked, %d mismatches, %llu tiny inexact "
-                "without ERANGE, %llu out of range where either was allowed (seed %llu, %.1f s)\n",
+                "without ERANGE, %llu within the latitude allowed (seed %llu, %.1f s)\n",
                 selector, cls.name, static_cast<unsigned long long>(checked),
                 static_cast<unsigned long long>(count), failures,
                 static_cast<unsigned long long>(tiny_without_erange),

@@ -50,7 +50,7 @@ TEST_P(print_as_cases, writes_the_stored_value_or_fails_naming_the_conversion) {
     switch (c.kind) {
     case outcome::line:
         EXPECT_EQ(failure, "");
-        EXPECT_EQ(out, c.line + "\n");
+        EXPECT_EQ(out, expected_line(c) + "\n");
         break;
     case outcome::invalid:
     case outcome::out_of_range: {

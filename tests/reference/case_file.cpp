@@ -102,7 +102,7 @@ std::string quoted(const std::string& text) {
 std::string header_line(const case_file_header& h) {
     return std::string(magic) + " count=" + std::to_string(h.count) +
            " seed=" + std::to_string(h.seed) + " size=" + h.size + " format=" + h.format +
-           " rule=" + h.rule;
+           " library=" + h.library;
 }
 
 bool parse_header_line(const std::string& line, case_file_header* h) {
@@ -124,8 +124,8 @@ bool parse_header_line(const std::string& line, case_file_header* h) {
             h->size = value;
         } else if (key == "format") {
             h->format = value;
-        } else if (key == "rule") {
-            h->rule = value;
+        } else if (key == "library") {
+            h->library = value;
         } else {
             continue;
         }
@@ -135,9 +135,13 @@ bool parse_header_line(const std::string& line, case_file_header* h) {
 }
 
 std::string case_line(const case_record& c) {
-    return std::string(selector_of(c.size)) + ' ' + c.class_name + ' ' + outcome_name(c.kind) +
-           ' ' + (c.may_be_out_of_range ? "or_out_of_range" : "only") + ' ' +
-           (c.kind == outcome::line ? c.line : "-") + ' ' + quoted(c.text);
+    const expected_outcome& e = c.expected;
+    const std::string latitude = !e.alternative_line.empty() ? "or_line:" + e.alternative_line
+                                 : e.may_be_out_of_range     ? "or_out_of_range"
+                                                             : "only";
+    return std::string(selector_of(c.size)) + ' ' + c.class_name + ' ' + outcome_name(e.kind) +
+           ' ' + latitude + ' ' + (e.kind == outcome::line ? e.line : "-") + ' ' +
+           (e.note.empty() ? "-" : e.note) + ' ' + quoted(c.text);
 }
 
 bool parse_case_line(const std::string& line, case_record* c, std::string* error) {
@@ -145,25 +149,33 @@ bool parse_case_line(const std::string& line, case_record* c, std::string* error
     std::string selector;
     std::string kind;
     std::string latitude;
-    if (!(in >> selector >> c->class_name >> kind >> latitude >> c->line)) {
-        *error = "fewer than six fields";
+    expected_outcome& e = c->expected;
+    if (!(in >> selector >> c->class_name >> kind >> latitude >> e.line >> e.note)) {
+        *error = "fewer than seven fields";
         return false;
     }
     if (!size_named(selector, &c->size)) {
         *error = "unknown size '" + selector + "'";
         return false;
     }
-    if (!outcome_named(kind, &c->kind)) {
+    if (!outcome_named(kind, &e.kind)) {
         *error = "unknown outcome '" + kind + "'";
         return false;
     }
-    if (latitude != "only" && latitude != "or_out_of_range") {
+    const std::string alternative = "or_line:";
+    e.may_be_out_of_range = latitude == "or_out_of_range";
+    e.alternative_line.clear();
+    if (latitude.rfind(alternative, 0) == 0) {
+        e.alternative_line = latitude.substr(alternative.size());
+    } else if (latitude != "only" && !e.may_be_out_of_range) {
         *error = "unknown latitude '" + latitude + "'";
         return false;
     }
-    c->may_be_out_of_range = latitude == "or_out_of_range";
-    if (c->kind != outcome::line) {
-        c->line.clear();
+    if (e.kind != outcome::line) {
+        e.line.clear();
+    }
+    if (e.note == "-") {
+        e.note.clear();
     }
     in >> std::ws;
     const std::string rest = line.substr(in.eof() ? line.size() : static_cast<size_t>(in.tellg()));

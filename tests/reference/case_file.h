@@ -6,6 +6,7 @@
 #define FPSTORED_TESTS_REFERENCE_CASE_FILE_H
 
 #include "display_cases.h"
+#include "expected_outcome.h"
 
 #include <cstdint>
 #include <string>
@@ -14,16 +15,14 @@ struct case_file_header {
     std::uint64_t count = 0; // cases that follow
     std::uint64_t seed = 0;
     std::string size;   // the selector the cases are for
-    std::string format; // the format and rule they were decided for, as names
-    std::string rule;
+    std::string format; // the format and C library they were decided for, as names
+    std::string library;
 };
 
 struct case_record {
     float_size size = float_size::f;
     std::string class_name;
-    outcome kind = outcome::invalid;
-    bool may_be_out_of_range = false;
-    std::string line; // the line expected when kind is outcome::line
+    expected_outcome expected;
     std::string text;
 };
 

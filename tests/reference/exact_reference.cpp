@@ -89,8 +89,9 @@ std::string subnormal_line(const checked_size& size, const std::string& text) {
 bool round_bit_dropped(const checked_size& size, const std::string& text, long exponent) {
     const number_format& f = size.format;
     const long binade = f.min_exponent - exponent; // 1 just below the smallest normal
-    const long binades = is_hex(text.c_str()) ? size.rule.round_bit_dropped_hex_binades
-                                              : size.rule.round_bit_dropped_decimal_binades;
+    const long binades = is_hex(text.c_str())
+                             ? size.library.underflow.round_bit_dropped_hex_binades
+                             : size.library.underflow.round_bit_dropped_decimal_binades;
     if (binade < 1 || binade > binades || binade >= f.precision) {
         return false;
     }
@@ -110,9 +111,8 @@ bool round_bit_dropped(const checked_size& size, const std::string& text, long e
     return mpz_cmp_ui(units.v, 1) == 0;
 }
 
-} // namespace
-
-expected_outcome exact_outcome(const checked_size& size, const std::string& text) {
+// The outcome of a library that rounds correctly and follows its underflow rule.
+expected_outcome rounded_outcome(const checked_size& size, const std::string& text) {
     const number_format& f = size.format;
     mpfr_number value(f.precision);
     const parsed p = parse(value.v, text);
@@ -150,7 +150,7 @@ expected_outcome exact_outcome(const checked_size& size, const std::string& text
     mpfr_abs(magnitude.v, value.v, MPFR_RNDN);
     const bool rounded_up = (mpfr_signbit(value.v) != 0 ? -p.ternary : p.ternary) > 0;
     const bool tiny =
-        exponent < f.min_exponent || (size.rule.tiny_before_rounding && rounded_up &&
+        exponent < f.min_exponent || (size.library.underflow.tiny_before_rounding && rounded_up &&
                                       mpfr_cmp_ui_2exp(magnitude.v, 1, f.min_exponent - 1) == 0);
     if (!tiny) {
         r.line = fixed_line(value.v, size.digits_after_point);
@@ -176,16 +176,123 @@ expected_outcome exact_outcome(const checked_size& size, const std::string& text
     if (exact) {
         return r;
     }
-    if (size.rule.tiny_inexact_either_way) {
+    if (size.library.underflow.tiny_inexact_either_way) {
         r.may_be_out_of_range = true;
         return r;
     }
     if (round_bit_dropped(size, text, exponent)) {
-        r.tiny_without_erange = true;
+        r.note = "round_bit_dropped";
         return r;
     }
     r.kind = outcome::out_of_range;
     r.line.clear();
+    return r;
+}
+
+// --- Known faults -------------------------------------------------------------------------------
+
+// text with a written decimal exponent of magnitude above limit replaced by limit, as a
+// conversion that clamps the exponent reads it; text itself when it has no such exponent.
+std::string exponent_limited(const std::string& text, long limit) {
+    const char* const begin = text.c_str();
+    const char* s = after_blanks(begin);
+    if (*s == '+' || *s == '-') {
+        ++s;
+    }
+    if (is_hex(s)) {
+        return text;
+    }
+    const char* const digits = s;
+    while (std::isdigit(static_cast<unsigned char>(*s)) != 0) {
+        ++s;
+    }
+    const bool whole = s != digits;
+    bool fraction = false;
+    if (*s == '.') {
+        ++s;
+        fraction = std::isdigit(static_cast<unsigned char>(*s)) != 0;
+        while (std::isdigit(static_cast<unsigned char>(*s)) != 0) {
+            ++s;
+        }
+    }
+    if ((!whole && !fraction) || (*s != 'e' && *s != 'E')) {
+        return text;
+    }
+    ++s;
+    if (*s == '+' || *s == '-') {
+        ++s;
+    }
+    const char* const exponent = s;
+    while (*s == '0') {
+        ++s;
+    }
+    const char* const significant = s;
+    while (std::isdigit(static_cast<unsigned char>(*s)) != 0) {
+        ++s;
+    }
+    if (s == exponent) {
+        return text; // "e" without digits is not an exponent
+    }
+    const std::string magnitude(significant, s);
+    if (magnitude.size() < 10 && (magnitude.empty() || std::stol(magnitude) <= limit)) {
+        return text;
+    }
+    return std::string(begin, exponent) + std::to_string(limit) + std::string(s);
+}
+
+bool is_binary64(const number_format& f) {
+    return f.precision == 53 && f.min_exponent == -1021 && f.max_exponent == 1024;
+}
+
+// For double_overflow_edge: whether a decimal text's value lies below the midpoint between the
+// largest double and 2^1024 by less than 10^-18, given that it rounds to the largest double.
+bool just_below_overflow_midpoint(const std::string& text) {
+    mpfr_number exact(1200); // resolves 10^-18 next to 2^1024
+    const parsed p = parse(exact.v, text);
+    const bool negative = mpfr_signbit(exact.v) != 0;
+    mpfr_abs(exact.v, exact.v, MPFR_RNDN);
+    mpfr_number gap(1200);
+    mpfr_set_ui_2exp(gap.v, (1UL << 54) - 1, 970, MPFR_RNDN); // the midpoint
+    mpfr_sub(gap.v, gap.v, exact.v, MPFR_RNDN);               // exact in 1200 bits
+    const bool magnitude_rounded_up = (negative ? -p.ternary : p.ternary) > 0;
+    if (mpfr_sgn(gap.v) < 0 || (mpfr_zero_p(gap.v) != 0 && !magnitude_rounded_up)) {
+        return false;
+    }
+    mpfr_number limit(64);
+    mpfr_set_str(limit.v, "1e-18", 10, MPFR_RNDN);
+    return mpfr_cmp(gap.v, limit.v) < 0;
+}
+
+} // namespace
+
+expected_outcome exact_outcome(const checked_size& size, const std::string& text) {
+    const known_faults& faults = size.library.faults;
+    if (faults.decimal_exponent_limit != 0) {
+        const std::string read_as = exponent_limited(text, faults.decimal_exponent_limit);
+        if (read_as != text) {
+            expected_outcome r = rounded_outcome(size, read_as);
+            const expected_outcome correct = rounded_outcome(size, text);
+            if (r.kind != correct.kind || r.line != correct.line) {
+                r.note = "decimal_exponent_limit";
+            }
+            return r;
+        }
+    }
+    expected_outcome r = rounded_outcome(size, text);
+    if (faults.nan_sign_dropped && r.kind == outcome::line && r.line == "-nan") {
+        r.line = "nan";
+        r.note = "nan_sign_dropped";
+    }
+    if (faults.double_overflow_edge && is_binary64(size.format) && r.kind == outcome::line &&
+        !is_hex(text.c_str()) && r.line.size() > 309 && just_below_overflow_midpoint(text)) {
+        mpfr_number faulty(53);
+        mpfr_set_ui_2exp(faulty.v, (1UL << 53) - 1, 919, MPFR_RNDN); // 0x1.fffffffffffffp+971
+        if (starts_negative(text.c_str())) {
+            mpfr_neg(faulty.v, faulty.v, MPFR_RNDN);
+        }
+        r.alternative_line = fixed_line(faulty.v, size.digits_after_point);
+        r.note = "double_overflow_edge";
+    }
     return r;
 }
 

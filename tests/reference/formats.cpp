@@ -21,17 +21,20 @@ const std::vector<number_format>& named_formats() {
     return formats;
 }
 
-const std::vector<underflow_rule>& named_rules() {
-    static const std::vector<underflow_rule> rules = {
+const std::vector<c_library>& named_libraries() {
+    static const std::vector<c_library> libraries = {
         // glibc 2.36 on x86 (x86-64 and i686), which detects tininess after rounding.
-        {"glibc-after-rounding", false, every_binade, 1, false},
-        // glibc on targets that detect tininess before rounding (aarch64 among them).
-        {"glibc-before-rounding", true, every_binade, 1, false},
+        {"glibc-after-rounding", {false, every_binade, 1, false}, {}},
+        // glibc 2.36 on aarch64 and s390x, which detect tininess before rounding.
+        {"glibc-before-rounding", {true, every_binade, 1, false}, {}},
+        // mingw-w64's runtime (gdtoa conversions, its own printf), measured under wine: it sets
+        // ERANGE for some tiny inexact results and not for others.
+        {"mingw-w64", {false, 0, 0, true}, {19999, true, true}},
         // ERANGE for every inexact tiny result, tininess after rounding.
-        {"strict", false, 0, 0, false},
-        {"either-way", false, 0, 0, true},
+        {"strict", {false, 0, 0, false}, {}},
+        {"either-way", {false, 0, 0, true}, {}},
     };
-    return rules;
+    return libraries;
 }
 
 // T's format, named as the table names it, else by its numbers.
@@ -104,10 +107,10 @@ bool format_named(const std::string& name, number_format* format) {
     return true;
 }
 
-bool rule_named(const std::string& name, underflow_rule* rule) {
-    for (const underflow_rule& r : named_rules()) {
-        if (name == r.name) {
-            *rule = r;
+bool library_named(const std::string& name, c_library* library) {
+    for (const c_library& l : named_libraries()) {
+        if (name == l.name) {
+            *library = l;
             return true;
         }
     }
@@ -127,13 +130,15 @@ checked_size native_size(float_size size) {
         format = format_of<long double>();
         break;
     }
-    underflow_rule rule;
+    c_library library;
 #if defined(__GLIBC__) && (defined(__x86_64__) || defined(__i386__))
-    rule_named("glibc-after-rounding", &rule);
+    library_named("glibc-after-rounding", &library);
 #elif defined(__GLIBC__)
-    rule_named("glibc-before-rounding", &rule);
+    library_named("glibc-before-rounding", &library);
+#elif defined(__MINGW32__)
+    library_named("mingw-w64", &library);
 #else
-    rule_named("either-way", &rule);
+    library_named("either-way", &library);
 #endif
-    return {size, digits_after_point_of(size), format, rule};
+    return {size, digits_after_point_of(size), format, library};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The floating-point formats the tool is checked in, and how a C library reports underflow in
-// them. Plain data: the exact reference, the case generators and the case files all read it.
+// The floating-point formats the tool is checked in, how each C library reports underflow in
+// them, and the measured faults of those libraries. Plain data: the exact reference, the case
+// generators and the case files all read it.
 #ifndef FPSTORED_TESTS_REFERENCE_FORMATS_H
 #define FPSTORED_TESTS_REFERENCE_FORMATS_H
 
@@ -23,7 +24,6 @@ struct number_format {
 // platform's rule is measured and written down here. With the strict rule a tiny result is
 // reported unless it is exact; the fields below describe where a library parts from that.
 struct underflow_rule {
-    std::string name;
     // Tininess is decided on the exact value (true) or on the value rounded to the format's
     // precision with an unbounded exponent (false): a value just under the smallest normal that
     // rounds up to it is tiny only in the first case.
@@ -46,12 +46,34 @@ struct underflow_rule {
     bool tiny_inexact_either_way;
 };
 
-// One size of the tool as it is checked: the selector, the format it stores and the rule.
+// Faults of a C library that the tool cannot mend without a conversion or printing of its own,
+// measured on that library and modelled for it alone. Each is counted where it applies.
+struct known_faults {
+    // A decimal exponent written with a magnitude above this is read as this magnitude (0: no
+    // limit). mingw-w64 (gdtoa) reads "1" followed by 20000 zeros and "e-20000" as 10.
+    long decimal_exponent_limit = 0;
+    // A NaN with its sign bit set is written without the sign: "-nan" comes out as "nan".
+    bool nan_sign_dropped = false;
+    // Double precision only: a decimal text whose value lies below the midpoint between the
+    // largest double and 2^1024 by less than 10^-18 (so it has more than 327 digits) is stored
+    // either correctly, as the largest double, or as the largest double times 2^-52, without
+    // ERANGE. Which one depends on the digits; measured on mingw-w64's strtod.
+    bool double_overflow_edge = false;
+};
+
+// A C library's behaviour where the C standard leaves it open or where it is known to be wrong.
+struct c_library {
+    std::string name;
+    underflow_rule underflow;
+    known_faults faults;
+};
+
+// One size of the tool as it is checked: the selector, the format it stores and the library.
 struct checked_size {
     float_size size;
     int digits_after_point;
     number_format format;
-    underflow_rule rule;
+    c_library library;
 };
 
 // The digits the tool writes after the point: 11, 19 or 23, on every platform.
@@ -64,10 +86,10 @@ bool size_named(const std::string& selector, float_size* size);
 // "precision:min_exponent:max_exponent". False when the text is neither.
 bool format_named(const std::string& name, number_format* format);
 
-// A rule by name: glibc-after-rounding, glibc-before-rounding, strict, either-way.
-bool rule_named(const std::string& name, underflow_rule* rule);
+// A library by name: glibc-after-rounding, glibc-before-rounding, mingw-w64, strict, either-way.
+bool library_named(const std::string& name, c_library* library);
 
-// The three sizes as this build stores them, with the rule of this build's C library.
+// The three sizes as this build stores them, with this build's C library.
 checked_size native_size(float_size size);
 
 #endif

@@ -38,16 +38,33 @@ captured_outcome captured_print_as(float_size size, const std::string& text) {
     return r;
 }
 
-verdict compared(outcome expected_kind, const std::string& expected_line, bool may_be_out_of_range,
-                 const captured_outcome& actual) {
-    if (actual.kind == expected_kind && actual.line == expected_line) {
+verdict compared(const expected_outcome& expected, const captured_outcome& actual) {
+    if (actual.kind == expected.kind && actual.line == expected.line) {
         return verdict::same;
     }
-    if (may_be_out_of_range && expected_kind == outcome::line &&
+    if (expected.may_be_out_of_range && expected.kind == outcome::line &&
         actual.kind == outcome::out_of_range && actual.line.empty()) {
         return verdict::latitude_taken;
     }
+    if (!expected.alternative_line.empty() && actual.kind == outcome::line &&
+        actual.line == expected.alternative_line) {
+        return verdict::latitude_taken;
+    }
     return verdict::mismatch;
+}
+
+std::string described(const expected_outcome& expected, float_size size) {
+    std::string s = described(expected.kind, expected.line, size);
+    if (expected.may_be_out_of_range) {
+        s += " or out_of_range";
+    }
+    if (!expected.alternative_line.empty()) {
+        s += " or line \"" + expected.alternative_line + "\"";
+    }
+    if (!expected.note.empty()) {
+        s += " (" + expected.note + ")";
+    }
+    return s;
 }
 
 std::string described(outcome kind, const std::string& line, float_size size) {

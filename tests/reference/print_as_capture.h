@@ -5,6 +5,7 @@
 #define FPSTORED_TESTS_REFERENCE_PRINT_AS_CAPTURE_H
 
 #include "display_cases.h"
+#include "expected_outcome.h"
 
 #include <string>
 
@@ -17,11 +18,14 @@ struct captured_outcome {
 
 captured_outcome captured_print_as(float_size size, const std::string& text);
 
-// How an outcome compares with the one expected: the same, or different but within the latitude
-// that a tiny inexact result has on some libraries (out of range instead of the line), or not.
+// How an outcome compares with the one expected: the same; or different but within the latitude
+// the expectation allows (out of range for a tiny inexact result on some libraries, or the line a
+// known fault writes); or not.
 enum class verdict { same, latitude_taken, mismatch };
-verdict compared(outcome expected_kind, const std::string& expected_line, bool may_be_out_of_range,
-                 const captured_outcome& actual);
+verdict compared(const expected_outcome& expected, const captured_outcome& actual);
+
+// The expectation in words, with its latitude, for failure messages.
+std::string described(const expected_outcome& expected, float_size size);
 
 // "line \"...\"", "invalid_argument(stof)" or "out_of_range(stof)", for failure messages.
 std::string described(outcome kind, const std::string& line, float_size size);

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Writes generated cases with the outcome the exact reference expects for them, for one size in a
-// given format and underflow rule, so that a build for another target can replay them there.
+// given format and C library, so that a build for another target can replay them there.
 //
-// Usage: write_cases SIZE FORMAT RULE SEED COUNT FILE
+// Usage: write_cases SIZE FORMAT LIBRARY SEED COUNT FILE
 //   SIZE    f, d or ld: the size the cases are replayed in
 //   FORMAT  binary32, binary64, x87, binary128, or precision:min_exponent:max_exponent; or
 //           native, the size's format in this build
-//   RULE    glibc-after-rounding, glibc-before-rounding, strict or either-way; or native, the
-//           rule of this build's C library
+//   LIBRARY glibc-after-rounding, glibc-before-rounding, mingw-w64, strict or either-way; or
+//           native, this build's C library
+//   SEED    a number, or "oracle" for FPSTORED_ORACLE_SEED or else the oracle's fixed seed
 //   COUNT   cases in all, shared among the classes as in the in-process oracle
 
 #include "case_file.h"
@@ -22,28 +23,32 @@
 
 int main(int argc, char* argv[]) {
     if (argc != 7) {
-        std::fprintf(stderr, "usage: write_cases SIZE FORMAT RULE SEED COUNT FILE\n");
+        std::fprintf(stderr, "usage: write_cases SIZE FORMAT LIBRARY SEED COUNT FILE\n");
         return 2;
     }
     const std::string format = argv[2];
-    const std::string rule = argv[3];
+    const std::string library = argv[3];
     float_size selected = float_size::f;
     const bool named = size_named(argv[1], &selected);
     checked_size size = native_size(selected);
     if (!named || (format != "native" && !format_named(format, &size.format)) ||
-        (rule != "native" && !rule_named(rule, &size.rule))) {
-        std::fprintf(stderr, "write_cases: unknown size, format or rule: %s %s %s\n", argv[1],
+        (library != "native" && !library_named(library, &size.library))) {
+        std::fprintf(stderr, "write_cases: unknown size, format or library: %s %s %s\n", argv[1],
                      argv[2], argv[3]);
         return 2;
     }
-    const std::uint64_t seed = std::strtoull(argv[4], nullptr, 0);
+    const char* const oracle_seed = std::getenv("FPSTORED_ORACLE_SEED");
+    const std::string seed_text = std::string(argv[4]) != "oracle"                 ? argv[4]
+                                  : oracle_seed != nullptr && *oracle_seed != '\0' ? oracle_seed
+                                                                                   : "20261220";
+    const std::uint64_t seed = std::strtoull(seed_text.c_str(), nullptr, 0);
     const std::uint64_t per_size = std::strtoull(argv[5], nullptr, 0);
 
     case_file_header header;
     header.seed = seed;
     header.size = argv[1];
     header.format = size.format.name;
-    header.rule = size.rule.name;
+    header.library = size.library.name;
     for (size_t c = 0; c < case_class_count; ++c) {
         header.count += cases_in_class(per_size, c);
     }
@@ -56,10 +61,7 @@ int main(int argc, char* argv[]) {
             record.size = size.size;
             record.class_name = case_classes[c].name;
             record.text = make.next();
-            const expected_outcome expected = exact_outcome(size, record.text);
-            record.kind = expected.kind;
-            record.line = expected.line;
-            record.may_be_out_of_range = expected.may_be_out_of_range;
+            record.expected = exact_outcome(size, record.text);
             out << case_line(record) << '\n';
         }
     }
@@ -68,8 +70,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "write_cases: could not write %s\n", argv[6]);
         return 1;
     }
-    std::printf("wrote %llu %s cases (format %s, rule %s, seed %llu) to %s\n",
+    std::printf("wrote %llu %s cases (format %s, library %s, seed %llu) to %s\n",
                 static_cast<unsigned long long>(header.count), argv[1], header.format.c_str(),
-                header.rule.c_str(), static_cast<unsigned long long>(seed), argv[6]);
+                header.library.c_str(), static_cast<unsigned long long>(seed), argv[6]);
     return 0;
 }

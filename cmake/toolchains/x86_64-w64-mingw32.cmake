@@ -1,0 +1,22 @@
+# SPDX-License-Identifier: MIT
+# Cross build for 64-bit Windows with Debian's g++-mingw-w64-x86-64-posix, run under wine.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# Every program carries its C and C++ runtime, so wine needs no DLLs beside it.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# The wine64 loader of Debian's wine64 package is not on PATH. Each build folder gets a wine
+# prefix of its own, made on first use, and wine's diagnostics are kept off the test output.
+find_program(FPSTORED_WINE64 wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix WINEDEBUG=-all
+    ${FPSTORED_WINE64})
+# What the tests expect here: long double is the x87 format; the mingw-w64 runtime's conversions.
+set(FPSTORED_TARGET_LONG_DOUBLE x87)
+set(FPSTORED_TARGET_C_LIBRARY mingw-w64)

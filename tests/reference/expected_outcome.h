@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+// What print_as must give for one text, as the exact reference decides it and a case file carries
+// it.
+#ifndef FPSTORED_TESTS_REFERENCE_EXPECTED_OUTCOME_H
+#define FPSTORED_TESTS_REFERENCE_EXPECTED_OUTCOME_H
+
+#include "display_cases.h"
+
+#include <string>
+
+struct expected_outcome {
+    outcome kind = outcome::invalid;
+    std::string line; // the line written, without its line end, when kind is outcome::line
+    // The result is tiny and inexact, and the library may report it as out of range instead of
+    // writing the line.
+    bool may_be_out_of_range = false;
+    // A known fault of the library may write this line instead of the expected one.
+    std::string alternative_line;
+    // The library behaviour, beyond correct rounding and the plain underflow rule, that shaped
+    // this expectation: round_bit_dropped (no ERANGE for a tiny inexact value), or the name of a
+    // known fault. Empty when none did.
+    std::string note;
+};
+
+#endif
