@@ -135,9 +135,10 @@ run_result run(const std::vector<std::string>& args, stdout_to target = stdout_t
 #else
     std::vector<std::string> copies;
 #endif
-    copies.push_back(FPSTORED_PATH);
+    copies.emplace_back(FPSTORED_PATH);
     copies.insert(copies.end(), args.begin(), args.end());
     std::vector<char*> argv;
+    argv.reserve(copies.size() + 1);
     for (std::string& a : copies) {
         argv.push_back(a.data());
     }
