@@ -1,14 +1,8 @@
 # SPDX-License-Identifier: MIT
-# Cross build for aarch64-linux-gnu with Debian's g++-aarch64-linux-gnu.
-set(CMAKE_SYSTEM_NAME Linux)
+# Cross build for aarch64 Linux with Debian's g++-aarch64-linux-gnu, run under qemu.
+set(FPSTORED_TRIPLE aarch64-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
-set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)
-set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
-set(CMAKE_FIND_ROOT_PATH /usr/aarch64-linux-gnu)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/../debian-cross-linux.cmake)
 # No binfmt handler runs foreign programs here: CTest starts them under qemu, which finds the
 # target's dynamic loader and libraries (for the test programs) in the cross sysroot.
 find_program(FPSTORED_QEMU qemu-aarch64-static REQUIRED)

@@ -1,14 +1,8 @@
 # SPDX-License-Identifier: MIT
-# Cross build for s390x-linux-gnu with Debian's g++-s390x-linux-gnu.
-set(CMAKE_SYSTEM_NAME Linux)
+# Cross build for s390x Linux with Debian's g++-s390x-linux-gnu, run under qemu.
+set(FPSTORED_TRIPLE s390x-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR s390x)
-set(CMAKE_C_COMPILER s390x-linux-gnu-gcc)
-set(CMAKE_CXX_COMPILER s390x-linux-gnu-g++)
-set(CMAKE_FIND_ROOT_PATH /usr/s390x-linux-gnu)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/../debian-cross-linux.cmake)
 # No binfmt handler runs foreign programs here: CTest starts them under qemu, which finds the
 # target's dynamic loader and libraries (for the test programs) in the cross sysroot.
 find_program(FPSTORED_QEMU qemu-s390x-static REQUIRED)

@@ -53,6 +53,18 @@ number_format format_of() {
     return f;
 }
 
+// The entry of table with this name, copied to *found.
+template <typename T>
+bool find_named(const std::vector<T>& table, const std::string& name, T* found) {
+    for (const T& entry : table) {
+        if (name == entry.name) {
+            *found = entry;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool parse_long(const std::string& text, long* value) {
     char* end = nullptr;
     *value = std::strtol(text.c_str(), &end, 10);
@@ -84,11 +96,8 @@ bool size_named(const std::string& selector, float_size* size) {
 }
 
 bool format_named(const std::string& name, number_format* format) {
-    for (const number_format& f : named_formats()) {
-        if (name == f.name) {
-            *format = f;
-            return true;
-        }
+    if (find_named(named_formats(), name, format)) {
+        return true;
     }
     // precision:min_exponent:max_exponent
     const size_t first = name.find(':');
@@ -108,13 +117,7 @@ bool format_named(const std::string& name, number_format* format) {
 }
 
 bool library_named(const std::string& name, c_library* library) {
-    for (const c_library& l : named_libraries()) {
-        if (name == l.name) {
-            *library = l;
-            return true;
-        }
-    }
-    return false;
+    return find_named(named_libraries(), name, library);
 }
 
 checked_size native_size(float_size size) {
