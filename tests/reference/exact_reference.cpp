@@ -30,7 +30,8 @@ bool is_hex(const char* s) {
 
 struct parsed {
     bool consumed;          // any character was converted
-    bool out_of_mpfr_range; // even MPFR's own exponent range was left
+    bool beyond_mpfr_range; // the value overflows even MPFR's own exponent range
+    bool below_mpfr_range;  // the value, not zero, underflows even MPFR's own exponent range
     int ternary;            // the sign of rounded - exact
 };
 
@@ -41,7 +42,7 @@ parsed parse(mpfr_t x, const std::string& text) {
     char* end = nullptr;
     const int ternary =
         mpfr_strtofr(x, text.c_str(), &end, is_hex(text.c_str()) ? 16 : 10, MPFR_RNDN);
-    return {end != text.c_str(), mpfr_overflow_p() != 0 || mpfr_underflow_p() != 0, ternary};
+    return {end != text.c_str(), mpfr_overflow_p() != 0, mpfr_underflow_p() != 0, ternary};
 }
 
 // The fixed-notation line for a finite value with the given digits after the point.
@@ -127,8 +128,19 @@ expected_outcome rounded_outcome(const checked_size& size, const std::string& te
         r.line = sign + "nan";
         return r;
     }
-    if (p.out_of_mpfr_range) {
+    if (p.beyond_mpfr_range) {
         r.kind = outcome::out_of_range;
+        return r;
+    }
+    if (p.below_mpfr_range) {
+        // Tiny and inexact, far below every subnormal: written as a signed zero where the
+        // library may leave ERANGE unset.
+        if (size.library.underflow.tiny_inexact_either_way) {
+            r.line = fixed_line(value.v, size.digits_after_point);
+            r.may_be_out_of_range = true;
+        } else {
+            r.kind = outcome::out_of_range;
+        }
         return r;
     }
     if (mpfr_inf_p(value.v) != 0) {
