@@ -94,7 +94,8 @@ run_result run(const std::vector<std::string>& args, stdout_to target = stdout_t
     if (!started) {
         CloseHandle(out_read);
         CloseHandle(err_read);
-        ADD_FAILURE() << "CreateProcess failed for " << command_line;
+        ADD_FAILURE() << "CreateProcess failed (error " << GetLastError() << ") for "
+                      << command_line;
         return {"", "", -1};
     }
     run_result result;

@@ -15,7 +15,9 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 # The wine64 loader of Debian's wine64 package is not on PATH. Each build folder gets a wine
 # prefix of its own, made on first use, and wine's diagnostics are kept off the test output.
 find_program(FPSTORED_WINE64 wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix WINEDEBUG=-all
+find_program(FPSTORED_WINESERVER wineserver PATHS /usr/lib/wine NO_DEFAULT_PATH REQUIRED)
+set(FPSTORED_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${FPSTORED_WINEPREFIX} WINEDEBUG=-all
     ${FPSTORED_WINE64})
 # What the tests expect here: long double is the x87 format; the mingw-w64 runtime's conversions.
 set(FPSTORED_TARGET_LONG_DOUBLE x87)
