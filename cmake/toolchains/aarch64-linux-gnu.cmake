@@ -2,11 +2,8 @@
 # Cross build for aarch64 Linux with Debian's g++-aarch64-linux-gnu, run under qemu.
 set(FPSTORED_TRIPLE aarch64-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
+set(FPSTORED_QEMU_ARCH aarch64)
 include(${CMAKE_CURRENT_LIST_DIR}/../debian-cross-linux.cmake)
-# No binfmt handler runs foreign programs here: CTest starts them under qemu, which finds the
-# target's dynamic loader and libraries (for the test programs) in the cross sysroot.
-find_program(FPSTORED_QEMU qemu-aarch64-static REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${FPSTORED_QEMU} -L /usr/aarch64-linux-gnu)
 # What the tests expect here: long double is binary128; glibc decides tininess before rounding.
 set(FPSTORED_TARGET_LONG_DOUBLE binary128)
 set(FPSTORED_TARGET_C_LIBRARY glibc-before-rounding)

@@ -296,14 +296,21 @@ expected_outcome exact_outcome(const checked_size& size, const std::string& text
         r.note = "nan_sign_dropped";
     }
     if (faults.double_overflow_edge && is_binary64(size.format) && r.kind == outcome::line &&
-        !is_hex(text.c_str()) && r.line.size() > 309 && just_below_overflow_midpoint(text)) {
-        mpfr_number faulty(53);
-        mpfr_set_ui_2exp(faulty.v, (1UL << 53) - 1, 919, MPFR_RNDN); // 0x1.fffffffffffffp+971
-        if (starts_negative(text.c_str())) {
-            mpfr_neg(faulty.v, faulty.v, MPFR_RNDN);
+        !is_hex(text.c_str())) {
+        const bool negative = starts_negative(text.c_str());
+        // The fault needs a value that rounds to the largest double: a cheap test first.
+        const auto signed_line = [&](long exponent) {
+            mpfr_number v(53);
+            mpfr_set_ui_2exp(v.v, (1UL << 53) - 1, exponent, MPFR_RNDN);
+            if (negative) {
+                mpfr_neg(v.v, v.v, MPFR_RNDN);
+            }
+            return fixed_line(v.v, size.digits_after_point);
+        };
+        if (r.line == signed_line(971) && just_below_overflow_midpoint(text)) {
+            r.alternative_line = signed_line(919); // 0x1.fffffffffffffp+971
+            r.note = "double_overflow_edge";
         }
-        r.alternative_line = fixed_line(faulty.v, size.digits_after_point);
-        r.note = "double_overflow_edge";
     }
     return r;
 }
