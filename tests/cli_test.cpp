@@ -1,185 +1,50 @@
 // SPDX-License-Identifier: MIT
 // Runs the built fpstored as a real process and checks its streams and exit status.
+//
+// Usage: cli_test [GoogleTest options] -- COMMAND...
+// COMMAND starts the tool: its path, after the emulator's words where the tool is built for
+// another machine (qemu-aarch64-static -L /usr/aarch64-linux-gnu path/to/fpstored).
 #include "display_cases.h"
+#include "support/formats.h"
+#include "support/process_runner.h"
 
 #include <gtest/gtest.h>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
-
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
 
-enum class stdout_to { pipe, full_device, closed };
+std::vector<std::string> tool_command; // from the command line, after "--"
 
-struct run_result {
-    std::string out;
-    std::string err;
-    int status;
-};
+const std::string line_end = text_line_end;
 
+// Runs the tool with these arguments. Under wine, about one start in 8,000 is lost when several
+// run side by side: status 1 with nothing on either stream, which the tool itself never gives
+// (its usage errors always say why). There such a run is started again, twice at the most.
 #ifdef _WIN32
-// Text streams on Windows end a line with CR LF.
-const std::string line_end = "\r\n";
-
-// One argument as the C runtime splits a Windows command line: quoted where needed, with the
-// backslashes before a quote doubled.
-std::string quoted_argument(const std::string& a) {
-    if (!a.empty() && a.find_first_of(" \t\n\v\"") == std::string::npos) {
-        return a;
-    }
-    std::string q = "\"";
-    size_t backslashes = 0;
-    for (const char c : a) {
-        if (c == '\\') {
-            ++backslashes;
-            continue;
-        }
-        q.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
-        backslashes = 0;
-        q += c;
-    }
-    q.append(2 * backslashes, '\\');
-    return q + "\"";
-}
-
-std::string read_all(HANDLE h) {
-    std::string text;
-    char buffer[4096];
-    DWORD n = 0;
-    while (ReadFile(h, buffer, sizeof buffer, &n, nullptr) && n > 0) {
-        text.append(buffer, n);
-    }
-    CloseHandle(h);
-    return text;
-}
-
-run_result run(const std::vector<std::string>& args, stdout_to target = stdout_to::pipe) {
-    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    HANDLE out_read = nullptr;
-    HANDLE out_write = nullptr;
-    HANDLE err_read = nullptr;
-    HANDLE err_write = nullptr;
-    if (!CreatePipe(&out_read, &out_write, &inherited, 0) ||
-        !CreatePipe(&err_read, &err_write, &inherited, 0)) {
-        ADD_FAILURE() << "CreatePipe failed";
-        return {"", "", -1};
-    }
-    SetHandleInformation(out_read, HANDLE_FLAG_INHERIT, 0);
-    SetHandleInformation(err_read, HANDLE_FLAG_INHERIT, 0);
-
-    const std::string program = FPSTORED_PATH;
-    std::string command_line = quoted_argument(program);
-    for (const std::string& a : args) {
-        command_line += " " + quoted_argument(a);
-    }
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    startup.hStdOutput = target == stdout_to::pipe ? out_write : INVALID_HANDLE_VALUE;
-    startup.hStdError = err_write;
-    PROCESS_INFORMATION process{};
-    const BOOL started = CreateProcessA(program.c_str(), command_line.data(), nullptr, nullptr,
-                                        TRUE, 0, nullptr, nullptr, &startup, &process);
-    CloseHandle(out_write);
-    CloseHandle(err_write);
-    if (!started) {
-        CloseHandle(out_read);
-        CloseHandle(err_read);
-        ADD_FAILURE() << "CreateProcess failed (error " << GetLastError() << ") for "
-                      << command_line;
-        return {"", "", -1};
-    }
-    run_result result;
-    result.out = read_all(out_read);
-    result.err = read_all(err_read);
-    WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD code = 0;
-    GetExitCodeProcess(process.hProcess, &code);
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
-    result.status = static_cast<int>(code);
-    return result;
-}
+constexpr int starts_allowed = 3;
 #else
-const std::string line_end = "\n";
-
-std::string read_all(int fd) {
-    std::string text;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = read(fd, buffer, sizeof buffer)) > 0) {
-        text.append(buffer, static_cast<size_t>(n));
-    }
-    close(fd);
-    return text;
-}
-
-// Starts the tool, through the emulator that runs a foreign build's tests when there is one.
+constexpr int starts_allowed = 1;
+#endif
 run_result run(const std::vector<std::string>& args, stdout_to target = stdout_to::pipe) {
-    int out_pipe[2];
-    int err_pipe[2];
-    if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) {
-        ADD_FAILURE() << "pipe failed";
-        return {"", "", -1};
-    }
-#ifdef FPSTORED_EMULATOR
-    std::vector<std::string> copies = {FPSTORED_EMULATOR};
-#else
-    std::vector<std::string> copies;
-#endif
-    copies.emplace_back(FPSTORED_PATH);
-    copies.insert(copies.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    argv.reserve(copies.size() + 1);
-    for (std::string& a : copies) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(err_pipe[1], STDERR_FILENO);
-        switch (target) {
-        case stdout_to::pipe:
-            dup2(out_pipe[1], STDOUT_FILENO);
-            break;
-        case stdout_to::full_device: {
-            const int full = open("/dev/full", O_WRONLY);
-            dup2(full, STDOUT_FILENO);
-            close(full);
+    std::vector<std::string> command = tool_command;
+    command.insert(command.end(), args.begin(), args.end());
+    run_result r;
+    for (int start = 1; start <= starts_allowed; ++start) {
+        r = run_process(command, target);
+        const bool lost = r.status == 1 && r.out.empty() && r.err.empty();
+        if (!lost) {
             break;
         }
-        case stdout_to::closed:
-            close(STDOUT_FILENO);
-            break;
-        }
-        close(out_pipe[0]);
-        close(out_pipe[1]);
-        close(err_pipe[0]);
-        close(err_pipe[1]);
-        execv(argv[0], argv.data());
-        _exit(127);
     }
-    close(out_pipe[1]);
-    close(err_pipe[1]);
-    run_result result;
-    result.out = read_all(out_pipe[0]);
-    result.err = read_all(err_pipe[0]);
-    int wait_status = 0;
-    waitpid(pid, &wait_status, 0);
-    result.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
-    return result;
+    if (!r.error.empty()) {
+        ADD_FAILURE() << r.error;
+    }
+    return r;
 }
-#endif
 
 const std::string count_message = "Incorrect number of arguments." + line_end;
 const std::string size_message =
@@ -225,11 +90,12 @@ class number_texts : public testing::TestWithParam<display_case> {};
 
 TEST_P(number_texts, write_one_line_or_fail_with_status_2) {
     const display_case& c = GetParam();
+    const checked_size own = native_size(c.size);
     const run_result r = run({c.text, selector_of(c.size)});
     switch (c.kind) {
     case outcome::line:
         EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.out, expected_line(c) + line_end);
+        EXPECT_EQ(r.out, expected_line(c, own) + line_end);
         EXPECT_EQ(r.err, "");
         break;
     case outcome::invalid:
@@ -304,3 +170,18 @@ TEST(cli, failed_conversion_outranks_unwritable_output) {
 }
 
 } // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0) {
+            tool_command.assign(argv + i + 1, argv + argc);
+            break;
+        }
+    }
+    if (tool_command.empty() && !testing::GTEST_FLAG(list_tests)) {
+        std::fprintf(stderr, "usage: cli_test [GoogleTest options] -- COMMAND...\n");
+        return 2;
+    }
+    return RUN_ALL_TESTS();
+}

@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Number texts with the line each size must write for them, or the failure they must raise.
-// Both the library test and the command-line test run through this table.
+// The library test and the command-line test run through this table, and the exact reference
+// checks it.
 #ifndef FPSTORED_TESTS_DISPLAY_CASES_H
 #define FPSTORED_TESTS_DISPLAY_CASES_H
 
-#include "typed_display.h"
+#include "support/formats.h"
+#include "support/vocabulary.h"
 
-#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
-
-enum class outcome { line, invalid, out_of_range };
 
 struct display_case {
     std::string text;
@@ -22,47 +21,21 @@ struct display_case {
     std::string binary128_line = {};
 };
 
-inline const char* selector_of(float_size size) {
-    switch (size) {
-    case float_size::f:
-        return "f";
-    case float_size::d:
-        return "d";
-    case float_size::ld:
-        return "ld";
-    }
-    return "?";
-}
-
-inline const char* conversion_of(float_size size) {
-    switch (size) {
-    case float_size::f:
-        return "stof";
-    case float_size::d:
-        return "stod";
-    case float_size::ld:
-        return "stold";
-    }
-    return "?";
-}
-
 inline void PrintTo(const display_case& c, std::ostream* os) {
     *os << '"' << c.text << "\" " << selector_of(c.size);
 }
 
-// The line this build must write for c, which is c.line but where the platform differs:
+// The line a build whose size is stored as `own` says must write for c: c.line, but where the
+// format or the C library differs:
 // - where long double is binary128, ld keeps 113 bits and the 23 digits show no error for these;
-// - mingw-w64's printf writes a NaN whose sign bit is set without its sign (a known fault).
-inline std::string expected_line(const display_case& c) {
-    if (c.size == float_size::ld && std::numeric_limits<long double>::digits == 113 &&
-        !c.binary128_line.empty()) {
+// - a library that drops the sign of a NaN (mingw-w64's printf) writes "-nan" as "nan".
+inline std::string expected_line(const display_case& c, const checked_size& own) {
+    if (c.size == float_size::ld && own.format.precision == 113 && !c.binary128_line.empty()) {
         return c.binary128_line;
     }
-#ifdef __MINGW32__
-    if (c.line == "-nan") {
+    if (own.library.faults.nan_sign_dropped && c.line == "-nan") {
         return "nan";
     }
-#endif
     return c.line;
 }
 

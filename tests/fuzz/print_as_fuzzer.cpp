@@ -1,32 +1,20 @@
 // SPDX-License-Identifier: MIT
 // libFuzzer target: the first byte picks the size, the rest is the number text. print_as must
 // either write exactly one well-formed line, or throw std::invalid_argument or std::out_of_range
-// naming the size's conversion and write nothing.
+// naming the size's conversion and write nothing. replay_corpus.cpp runs the same checks over the
+// corpus where libFuzzer is not there.
 
-#include "../display_cases.h"
-#include "typed_display.h"
+#include "support/print_as_capture.h"
+#include "support/vocabulary.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
-#include <sstream>
-#include <stdexcept>
+#include <iterator>
 #include <string>
 
 namespace {
-
-struct size_contract {
-    float_size size;
-    size_t digits;
-};
-
-constexpr size_contract contracts[] = {
-    {float_size::f, 11},
-    {float_size::d, 19},
-    {float_size::ld, 23},
-};
 
 [[noreturn]] void broken(const char* what, const std::string& text, const std::string& out) {
     std::fprintf(stderr, "contract broken: %s\ntext: \"%s\"\nwritten: \"%s\"\n", what, text.c_str(),
@@ -68,35 +56,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     if (size == 0) {
         return 0;
     }
-    const size_contract& c = contracts[data[0] % 3];
+    const size_facts& facts = every_size[data[0] % std::size(every_size)];
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    std::ostringstream sink;
-    std::streambuf* const saved = std::cout.rdbuf(sink.rdbuf());
-    const char* failure = nullptr;
-    std::string message;
-    try {
-        print_as(c.size, text);
-    } catch (const std::invalid_argument& e) {
-        failure = "invalid_argument";
-        message = e.what();
-    } catch (const std::out_of_range& e) {
-        failure = "out_of_range";
-        message = e.what();
-    }
-    std::cout.rdbuf(saved);
-
-    const std::string out = sink.str();
-    if (failure == nullptr) {
-        if (!well_formed(out, c.digits)) {
-            broken("the line is not one value in fixed notation", text, out);
+    const capture run = captured_print_as(facts.size, text);
+    if (run.kind == outcome::line) {
+        if (!well_formed(run.written, static_cast<size_t>(facts.digits_after_point))) {
+            broken("the line is not one value in fixed notation", text, run.written);
         }
     } else {
-        if (message.rfind(conversion_of(c.size), 0) != 0) {
-            broken("the failure does not name the conversion", text, message);
+        if (run.message.rfind(facts.conversion, 0) != 0) {
+            broken("the failure does not name the conversion", text, run.message);
         }
-        if (!out.empty()) {
-            broken("a failed conversion wrote output", text, out);
+        if (!run.written.empty()) {
+            broken("a failed conversion wrote output", text, run.written);
         }
     }
     return 0;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <random>
 
@@ -13,7 +14,8 @@ class case_stream::generator {
 public:
     generator(const checked_size& size, std::uint64_t seed)
         : p_(size.format.precision), min_exponent_(size.format.min_exponent),
-          max_exponent_(size.format.max_exponent), digits_after_point_(size.digits_after_point),
+          max_exponent_(size.format.max_exponent),
+          digits_after_point_(digits_after_point_of(size.size)),
           // about log10 of the smallest subnormal and of the largest finite value
           decimal_min_(decimal_exponent(min_exponent_ - 1, std::ceil) -
                        decimal_exponent(p_ - 1, std::floor) - 1),
@@ -178,7 +180,7 @@ public:
     }
 
     // A text of about 100,000 digits.
-    std::string very_long() {
+    std::string digits_100000() {
         constexpr size_t length = 100000;
         switch (uniform(0, 3)) {
         case 0: // many digits after the point
@@ -379,31 +381,80 @@ private:
     }
 };
 
-const case_class case_classes[] = {
-    {"random_decimal", 420000}, {"midpoint", 250000},    {"tie_at_cut", 120000},
-    {"range_edge", 30000},      {"hexadecimal", 100000}, {"blanks_and_trailing_text", 50000},
-    {"long_exponent", 29800},   {"digits_100000", 200},  {"subnormal_round_bit", 20000},
+namespace {
+
+struct class_entry {
+    case_class about;
+    std::string (case_stream::generator::*make)();
 };
-const size_t case_class_count = std::size(case_classes);
+
+using g = case_stream::generator;
+const class_entry classes[] = {
+    {{"random_decimal", 420000, 4}, &g::random_decimal},
+    {{"midpoint", 250000, 5}, &g::midpoint},
+    {{"tie_at_cut", 120000, 1}, &g::tie_at_cut},
+    {{"range_edge", 30000, 6}, &g::range_edge},
+    {{"hexadecimal", 100000, 1}, &g::hexadecimal},
+    {{"blanks_and_trailing_text", 50000, 1}, &g::blanks_and_trailing_text},
+    {{"long_exponent", 29800, 1}, &g::long_exponent},
+    {{"digits_100000", 200, 1}, &g::digits_100000},
+    {{"subnormal_round_bit", 20000, 1}, &g::subnormal_round_bit},
+};
+
+std::uint64_t setting(const char* name, std::uint64_t fallback) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? std::strtoull(value, nullptr, 0) : fallback;
+}
+
+} // namespace
+
+size_t case_class_count() {
+    return std::size(classes);
+}
+
+const case_class& case_class_at(size_t index) {
+    return classes[index].about;
+}
 
 std::uint64_t cases_in_class(std::uint64_t cases_per_size, size_t class_index) {
-    return std::max<std::uint64_t>(
-        1, cases_per_size * static_cast<std::uint64_t>(case_classes[class_index].per_million) /
-               1000000);
+    std::uint64_t total_share = 0;
+    for (const class_entry& c : classes) {
+        total_share += c.about.share;
+    }
+    // Each class's whole part of its share, and the fraction left over (in units of 1 /
+    // total_share). The cases still to give go one each to the largest fractions, the earlier
+    // class first among equal ones.
+    const auto whole = [&](size_t i) {
+        return cases_per_size * classes[i].about.share / total_share;
+    };
+    const auto fraction = [&](size_t i) {
+        return cases_per_size * classes[i].about.share % total_share;
+    };
+    std::uint64_t left = cases_per_size;
+    for (size_t i = 0; i < std::size(classes); ++i) {
+        left -= whole(i);
+    }
+    std::uint64_t ahead = 0; // classes that get one of the cases left before this one
+    for (size_t i = 0; i < std::size(classes); ++i) {
+        const bool before = fraction(i) > fraction(class_index) ||
+                            (fraction(i) == fraction(class_index) && i < class_index);
+        ahead += before ? 1 : 0;
+    }
+    return whole(class_index) + (ahead < left ? 1 : 0);
+}
+
+std::uint64_t oracle_cases_per_size() {
+    return setting("FPSTORED_ORACLE_COUNT", 1020000);
+}
+
+std::uint64_t oracle_seed() {
+    return setting("FPSTORED_ORACLE_SEED", 20261220);
 }
 
 case_stream::case_stream(const checked_size& size, size_t class_index, std::uint64_t seed)
     : make_(std::make_unique<generator>(size, seed * 1000003U + class_index * 101U +
-                                                  static_cast<std::uint64_t>(size.size))) {
-    using g = generator;
-    static std::string (g::*const makers[])() = {
-        &g::random_decimal, &g::midpoint,    &g::tie_at_cut,
-        &g::range_edge,     &g::hexadecimal, &g::blanks_and_trailing_text,
-        &g::long_exponent,  &g::very_long,   &g::subnormal_round_bit,
-    };
-    static_assert(std::size(makers) == std::size(case_classes));
-    method_ = makers[class_index];
-}
+                                                  static_cast<std::uint64_t>(size.size))),
+      method_(classes[class_index].make) {}
 
 case_stream::~case_stream() = default;
 

@@ -81,7 +81,7 @@ std::string subnormal_line(const checked_size& size, const std::string& text) {
     mpfr_subnormalize(value.v, ternary, MPFR_RNDN);
     mpfr_set_emin(saved_min);
     mpfr_set_emax(saved_max);
-    return fixed_line(value.v, size.digits_after_point);
+    return fixed_line(value.v, digits_after_point_of(size.size));
 }
 
 // Whether the exact value of text is k * step + 2^(e - p) in a binade where the rule drops the
@@ -112,12 +112,71 @@ bool round_bit_dropped(const checked_size& size, const std::string& text, long e
     return mpz_cmp_ui(units.v, 1) == 0;
 }
 
-// The outcome of a library that rounds correctly and follows its underflow rule.
-expected_outcome rounded_outcome(const checked_size& size, const std::string& text) {
+// The outcome of a tiny value (below the smallest normal, by the library's rule for tininess),
+// parsed into value with the sign of rounded - exact in ternary: the stored subnormal's line when
+// it is exact or the library does not report it, else out of range.
+expectation tiny_outcome(const checked_size& size, const std::string& text, const mpfr_t value,
+                         int ternary) {
     const number_format& f = size.format;
+    const int digits = digits_after_point_of(size.size);
+    expectation r;
+    r.kind = outcome::line;
+    // Where the digits written cannot reach the smallest normal, every tiny value is written as a
+    // signed zero, so the line of the value rounded to p bits is already the one of the stored
+    // subnormal; parsing a long text once more is saved.
+    mpfr_number half_last_digit(64);
+    mpfr_set_ui(half_last_digit.v, 5, MPFR_RNDN);
+    mpfr_div_ui(half_last_digit.v, half_last_digit.v, 10, MPFR_RNDD);
+    for (int i = 0; i < digits; ++i) {
+        mpfr_div_ui(half_last_digit.v, half_last_digit.v, 10, MPFR_RNDD);
+    }
+    r.line = mpfr_cmp_ui_2exp(half_last_digit.v, 1, f.min_exponent - 1) > 0
+                 ? fixed_line(value, digits)
+                 : subnormal_line(size, text);
+    // The subnormal result is exact when the value is a whole number of steps.
+    const long lowest_bit = f.min_exponent - f.precision;
+    mpfr_number steps(f.precision);
+    mpfr_mul_2si(steps.v, value, -lowest_bit, MPFR_RNDN);
+    if (ternary == 0 && mpfr_integer_p(steps.v) != 0) {
+        return r;
+    }
+    if (size.library.underflow.tiny_inexact_either_way) {
+        r.may_be_out_of_range = true;
+        return r;
+    }
+    if (round_bit_dropped(size, text, mpfr_get_exp(value))) {
+        r.note = "round_bit_dropped";
+        return r;
+    }
+    r.kind = outcome::out_of_range;
+    r.line.clear();
+    return r;
+}
+
+// Whether value, parsed with the sign of rounded - exact in ternary, is tiny by the library's
+// rule: below the smallest normal after rounding to p bits, or, where tininess is decided before
+// rounding, also when only the rounding brought the magnitude up to it.
+bool is_tiny(const checked_size& size, const mpfr_t value, int ternary) {
+    const number_format& f = size.format;
+    if (mpfr_get_exp(value) < f.min_exponent) {
+        return true;
+    }
+    const bool rounded_up = (mpfr_signbit(value) != 0 ? -ternary : ternary) > 0;
+    if (!size.library.underflow.tiny_before_rounding || !rounded_up) {
+        return false;
+    }
+    mpfr_number magnitude(f.precision);
+    mpfr_abs(magnitude.v, value, MPFR_RNDN);
+    return mpfr_cmp_ui_2exp(magnitude.v, 1, f.min_exponent - 1) == 0;
+}
+
+// The outcome of a library that rounds correctly and follows its underflow rule.
+expectation rounded_outcome(const checked_size& size, const std::string& text) {
+    const number_format& f = size.format;
+    const int digits = digits_after_point_of(size.size);
     mpfr_number value(f.precision);
     const parsed p = parse(value.v, text);
-    expected_outcome r;
+    expectation r;
     if (!p.consumed) {
         r.kind = outcome::invalid;
         return r;
@@ -136,7 +195,7 @@ expected_outcome rounded_outcome(const checked_size& size, const std::string& te
         // Tiny and inexact, far below every subnormal: written as a signed zero where the
         // library may leave ERANGE unset.
         if (size.library.underflow.tiny_inexact_either_way) {
-            r.line = fixed_line(value.v, size.digits_after_point);
+            r.line = fixed_line(value.v, digits);
             r.may_be_out_of_range = true;
         } else {
             r.kind = outcome::out_of_range;
@@ -148,56 +207,17 @@ expected_outcome rounded_outcome(const checked_size& size, const std::string& te
         return r;
     }
     if (mpfr_zero_p(value.v) != 0) {
-        r.line = fixed_line(value.v, size.digits_after_point);
+        r.line = fixed_line(value.v, digits);
         return r;
     }
-    const long exponent = mpfr_get_exp(value.v); // value = m * 2^exponent, 0.5 <= m < 1
-    if (exponent > f.max_exponent) {
-        r.kind = outcome::out_of_range; // overflow after rounding
+    if (mpfr_get_exp(value.v) > f.max_exponent) { // value = m * 2^exponent, 0.5 <= m < 1
+        r.kind = outcome::out_of_range;           // overflow after rounding
         return r;
     }
-    // Tiny: below the smallest normal after rounding to p bits, or, where tininess is decided
-    // before rounding, also when only the rounding brought the magnitude up to it.
-    mpfr_number magnitude(f.precision);
-    mpfr_abs(magnitude.v, value.v, MPFR_RNDN);
-    const bool rounded_up = (mpfr_signbit(value.v) != 0 ? -p.ternary : p.ternary) > 0;
-    const bool tiny =
-        exponent < f.min_exponent || (size.library.underflow.tiny_before_rounding && rounded_up &&
-                                      mpfr_cmp_ui_2exp(magnitude.v, 1, f.min_exponent - 1) == 0);
-    if (!tiny) {
-        r.line = fixed_line(value.v, size.digits_after_point);
-        return r;
+    if (is_tiny(size, value.v, p.ternary)) {
+        return tiny_outcome(size, text, value.v, p.ternary);
     }
-    // The subnormal result is exact when the value is a whole number of steps.
-    const long lowest_bit = f.min_exponent - f.precision;
-    mpfr_number steps(f.precision);
-    mpfr_mul_2si(steps.v, value.v, -lowest_bit, MPFR_RNDN);
-    const bool exact = p.ternary == 0 && mpfr_integer_p(steps.v) != 0;
-    // Where the digits written cannot reach the smallest normal, every tiny value is written as a
-    // signed zero, so the line of the value rounded to p bits is already the one of the stored
-    // subnormal; parsing a long text once more is saved.
-    mpfr_number half_last_digit(64);
-    mpfr_set_ui(half_last_digit.v, 5, MPFR_RNDN);
-    mpfr_div_ui(half_last_digit.v, half_last_digit.v, 10, MPFR_RNDD);
-    for (int i = 0; i < size.digits_after_point; ++i) {
-        mpfr_div_ui(half_last_digit.v, half_last_digit.v, 10, MPFR_RNDD);
-    }
-    r.line = mpfr_cmp_ui_2exp(half_last_digit.v, 1, f.min_exponent - 1) > 0
-                 ? fixed_line(value.v, size.digits_after_point)
-                 : subnormal_line(size, text);
-    if (exact) {
-        return r;
-    }
-    if (size.library.underflow.tiny_inexact_either_way) {
-        r.may_be_out_of_range = true;
-        return r;
-    }
-    if (round_bit_dropped(size, text, exponent)) {
-        r.note = "round_bit_dropped";
-        return r;
-    }
-    r.kind = outcome::out_of_range;
-    r.line.clear();
+    r.line = fixed_line(value.v, digits);
     return r;
 }
 
@@ -256,6 +276,13 @@ bool is_binary64(const number_format& f) {
     return f.precision == 53 && f.min_exponent == -1021 && f.max_exponent == 1024;
 }
 
+// 2^1024 less one unit of the given precision's last bit: at 53 bits the largest double, at 54
+// the midpoint between it and 2^1024.
+void set_below_2_to_1024(mpfr_t x) {
+    mpfr_set_ui_2exp(x, 1, 1024, MPFR_RNDN);
+    mpfr_nextbelow(x);
+}
+
 // For double_overflow_edge: whether a decimal text's value lies below the midpoint between the
 // largest double and 2^1024 by less than 10^-18, given that it rounds to the largest double.
 bool just_below_overflow_midpoint(const std::string& text) {
@@ -263,9 +290,10 @@ bool just_below_overflow_midpoint(const std::string& text) {
     const parsed p = parse(exact.v, text);
     const bool negative = mpfr_signbit(exact.v) != 0;
     mpfr_abs(exact.v, exact.v, MPFR_RNDN);
+    mpfr_number midpoint(54);
+    set_below_2_to_1024(midpoint.v);
     mpfr_number gap(1200);
-    mpfr_set_ui_2exp(gap.v, (1UL << 54) - 1, 970, MPFR_RNDN); // the midpoint
-    mpfr_sub(gap.v, gap.v, exact.v, MPFR_RNDN);               // exact in 1200 bits
+    mpfr_sub(gap.v, midpoint.v, exact.v, MPFR_RNDN); // exact in 1200 bits
     const bool magnitude_rounded_up = (negative ? -p.ternary : p.ternary) > 0;
     if (mpfr_sgn(gap.v) < 0 || (mpfr_zero_p(gap.v) != 0 && !magnitude_rounded_up)) {
         return false;
@@ -275,42 +303,61 @@ bool just_below_overflow_midpoint(const std::string& text) {
     return mpfr_cmp(gap.v, limit.v) < 0;
 }
 
+// The line of the largest double times 2^scale, negative or not.
+std::string largest_double_line(bool negative, long scale, int digits) {
+    mpfr_number v(53);
+    set_below_2_to_1024(v.v);
+    mpfr_mul_2si(v.v, v.v, scale, MPFR_RNDN);
+    if (negative) {
+        mpfr_neg(v.v, v.v, MPFR_RNDN);
+    }
+    return fixed_line(v.v, digits);
+}
+
+// nan_sign_dropped: "-nan" is written as "nan".
+void drop_nan_sign(expectation* r) {
+    if (r->kind == outcome::line && r->line == "-nan") {
+        r->line = "nan";
+        r->note = "nan_sign_dropped";
+    }
+}
+
+// double_overflow_edge: a decimal text that rounds to the largest double from just below the
+// midpoint to 2^1024 may be stored as the largest double times 2^-52.
+void allow_double_overflow_edge(const checked_size& size, const std::string& text, expectation* r) {
+    if (!is_binary64(size.format) || r->kind != outcome::line || is_hex(text.c_str())) {
+        return;
+    }
+    const bool negative = starts_negative(text.c_str());
+    const int digits = digits_after_point_of(size.size);
+    // The comparison of lines is the cheap test; the exact distance is measured only after it.
+    if (r->line == largest_double_line(negative, 0, digits) && just_below_overflow_midpoint(text)) {
+        r->alternative_line = largest_double_line(negative, -52, digits);
+        r->note = "double_overflow_edge";
+    }
+}
+
 } // namespace
 
-expected_outcome exact_outcome(const checked_size& size, const std::string& text) {
+expectation exact_outcome(const checked_size& size, const std::string& text) {
+    // The library's known faults act in this order: the exponent limit changes the text that is
+    // read; the others change the outcome of reading it.
     const known_faults& faults = size.library.faults;
-    if (faults.decimal_exponent_limit != 0) {
-        const std::string read_as = exponent_limited(text, faults.decimal_exponent_limit);
-        if (read_as != text) {
-            expected_outcome r = rounded_outcome(size, read_as);
-            const expected_outcome correct = rounded_outcome(size, text);
-            if (r.kind != correct.kind || r.line != correct.line) {
-                r.note = "decimal_exponent_limit";
-            }
-            return r;
+    const std::string read_as = faults.decimal_exponent_limit != 0
+                                    ? exponent_limited(text, faults.decimal_exponent_limit)
+                                    : text;
+    expectation r = rounded_outcome(size, read_as);
+    if (read_as != text) {
+        const expectation correct = rounded_outcome(size, text);
+        if (r.kind != correct.kind || r.line != correct.line) {
+            r.note = "decimal_exponent_limit";
         }
     }
-    expected_outcome r = rounded_outcome(size, text);
-    if (faults.nan_sign_dropped && r.kind == outcome::line && r.line == "-nan") {
-        r.line = "nan";
-        r.note = "nan_sign_dropped";
+    if (faults.nan_sign_dropped) {
+        drop_nan_sign(&r);
     }
-    if (faults.double_overflow_edge && is_binary64(size.format) && r.kind == outcome::line &&
-        !is_hex(text.c_str())) {
-        const bool negative = starts_negative(text.c_str());
-        // The fault needs a value that rounds to the largest double: a cheap test first.
-        const auto signed_line = [&](long exponent) {
-            mpfr_number v(53);
-            mpfr_set_ui_2exp(v.v, (1UL << 53) - 1, exponent, MPFR_RNDN);
-            if (negative) {
-                mpfr_neg(v.v, v.v, MPFR_RNDN);
-            }
-            return fixed_line(v.v, size.digits_after_point);
-        };
-        if (r.line == signed_line(971) && just_below_overflow_midpoint(text)) {
-            r.alternative_line = signed_line(919); // 0x1.fffffffffffffp+971
-            r.note = "double_overflow_edge";
-        }
+    if (faults.double_overflow_edge) {
+        allow_double_overflow_edge(size, read_as, &r);
     }
     return r;
 }

@@ -4,15 +4,15 @@
 #ifndef FPSTORED_TESTS_REFERENCE_EXACT_REFERENCE_H
 #define FPSTORED_TESTS_REFERENCE_EXACT_REFERENCE_H
 
-#include "expected_outcome.h"
+#include "expectation.h"
 #include "formats.h"
 
 #include <string>
 
 // What print_as writes or raises for text in the given size: the text is parsed at the format's
-// precision, its outcome decided by the format's exponent range, the library's underflow rule and
-// its known faults, and the line written with exact integer arithmetic.
-expected_outcome exact_outcome(const checked_size& size, const std::string& text);
+// precision, its outcome decided by the format's exponent range and the library's underflow rule,
+// then by the library's known faults, and the line written with exact integer arithmetic.
+expectation exact_outcome(const checked_size& size, const std::string& text);
 
 // The value the text parses to at the format's precision with an unbounded exponent, in C99
 // hexadecimal notation, for failure messages.

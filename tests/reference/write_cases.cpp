@@ -8,13 +8,15 @@
 //           native, the size's format in this build
 //   LIBRARY glibc-after-rounding, glibc-before-rounding, mingw-w64, strict or either-way; or
 //           native, this build's C library
-//   SEED    a number, or "oracle" for FPSTORED_ORACLE_SEED or else the oracle's fixed seed
+//   SEED    a number, or "oracle" for the in-process oracle's seed (FPSTORED_ORACLE_SEED or else
+//           its fixed seed)
 //   COUNT   cases in all, shared among the classes as in the in-process oracle
 
 #include "case_file.h"
 #include "case_generators.h"
 #include "exact_reference.h"
 #include "formats.h"
+#include "vocabulary.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,11 +39,8 @@ int main(int argc, char* argv[]) {
                      argv[2], argv[3]);
         return 2;
     }
-    const char* const oracle_seed = std::getenv("FPSTORED_ORACLE_SEED");
-    const std::string seed_text = std::string(argv[4]) != "oracle"                 ? argv[4]
-                                  : oracle_seed != nullptr && *oracle_seed != '\0' ? oracle_seed
-                                                                                   : "20261220";
-    const std::uint64_t seed = std::strtoull(seed_text.c_str(), nullptr, 0);
+    const std::uint64_t seed =
+        std::string(argv[4]) == "oracle" ? oracle_seed() : std::strtoull(argv[4], nullptr, 0);
     const std::uint64_t per_size = std::strtoull(argv[5], nullptr, 0);
 
     case_file_header header;
@@ -49,17 +48,15 @@ int main(int argc, char* argv[]) {
     header.size = argv[1];
     header.format = size.format.name;
     header.library = size.library.name;
-    for (size_t c = 0; c < case_class_count; ++c) {
-        header.count += cases_in_class(per_size, c);
-    }
+    header.count = per_size;
     std::ofstream out(argv[6], std::ios::binary);
     out << header_line(header) << '\n';
-    for (size_t c = 0; c < case_class_count; ++c) {
+    for (size_t c = 0; c < case_class_count(); ++c) {
         case_stream make(size, c, seed);
         for (std::uint64_t i = cases_in_class(per_size, c); i > 0; --i) {
             case_record record;
             record.size = size.size;
-            record.class_name = case_classes[c].name;
+            record.class_name = case_class_at(c).name;
             record.text = make.next();
             record.expected = exact_outcome(size, record.text);
             out << case_line(record) << '\n';

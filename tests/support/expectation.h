@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // What print_as must give for one text, as the exact reference decides it and a case file carries
 // it.
-#ifndef FPSTORED_TESTS_REFERENCE_EXPECTED_OUTCOME_H
-#define FPSTORED_TESTS_REFERENCE_EXPECTED_OUTCOME_H
+#ifndef FPSTORED_TESTS_SUPPORT_EXPECTATION_H
+#define FPSTORED_TESTS_SUPPORT_EXPECTATION_H
 
-#include "display_cases.h"
+#include "vocabulary.h"
 
 #include <string>
 
-struct expected_outcome {
+struct expectation {
     outcome kind = outcome::invalid;
     std::string line; // the line written, without its line end, when kind is outcome::line
     // The result is tiny and inexact, and the library may report it as out of range instead of

@@ -45,8 +45,7 @@ number_format format_of() {
                         ":" + std::to_string(limits::max_exponent),
                     limits::digits, limits::min_exponent, limits::max_exponent};
     for (const number_format& named : named_formats()) {
-        if (named.precision == f.precision && named.min_exponent == f.min_exponent &&
-            named.max_exponent == f.max_exponent) {
+        if (same_format(named, f)) {
             f.name = named.name;
         }
     }
@@ -72,28 +71,6 @@ bool parse_long(const std::string& text, long* value) {
 }
 
 } // namespace
-
-int digits_after_point_of(float_size size) {
-    switch (size) {
-    case float_size::f:
-        return 11;
-    case float_size::d:
-        return 19;
-    case float_size::ld:
-        return 23;
-    }
-    return 0;
-}
-
-bool size_named(const std::string& selector, float_size* size) {
-    for (const float_size s : {float_size::f, float_size::d, float_size::ld}) {
-        if (selector == selector_of(s)) {
-            *size = s;
-            return true;
-        }
-    }
-    return false;
-}
 
 bool format_named(const std::string& name, number_format* format) {
     if (find_named(named_formats(), name, format)) {
@@ -143,5 +120,10 @@ checked_size native_size(float_size size) {
 #else
     library_named("either-way", &library);
 #endif
-    return {size, digits_after_point_of(size), format, library};
+    return {size, format, library};
+}
+
+bool same_format(const number_format& a, const number_format& b) {
+    return a.precision == b.precision && a.min_exponent == b.min_exponent &&
+           a.max_exponent == b.max_exponent;
 }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "case_file.h"
 
-#include "formats.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -10,28 +8,6 @@
 namespace {
 
 const char* const magic = "fpstored-cases";
-
-const char* outcome_name(outcome kind) {
-    switch (kind) {
-    case outcome::line:
-        return "line";
-    case outcome::invalid:
-        return "invalid";
-    case outcome::out_of_range:
-        return "out_of_range";
-    }
-    return "?";
-}
-
-bool outcome_named(const std::string& name, outcome* kind) {
-    for (const outcome k : {outcome::line, outcome::invalid, outcome::out_of_range}) {
-        if (name == outcome_name(k)) {
-            *kind = k;
-            return true;
-        }
-    }
-    return false;
-}
 
 int hex_value(char c) {
     if (c >= '0' && c <= '9') {
@@ -135,7 +111,7 @@ bool parse_header_line(const std::string& line, case_file_header* h) {
 }
 
 std::string case_line(const case_record& c) {
-    const expected_outcome& e = c.expected;
+    const expectation& e = c.expected;
     const std::string latitude = !e.alternative_line.empty() ? "or_line:" + e.alternative_line
                                  : e.may_be_out_of_range     ? "or_out_of_range"
                                                              : "only";
@@ -149,7 +125,7 @@ bool parse_case_line(const std::string& line, case_record* c, std::string* error
     std::string selector;
     std::string kind;
     std::string latitude;
-    expected_outcome& e = c->expected;
+    expectation& e = c->expected;
     if (!(in >> selector >> c->class_name >> kind >> latitude >> e.line >> e.note)) {
         *error = "fewer than seven fields";
         return false;

@@ -2,11 +2,10 @@
 // The floating-point formats the tool is checked in, how each C library reports underflow in
 // them, and the measured faults of those libraries. Plain data: the exact reference, the case
 // generators and the case files all read it.
-#ifndef FPSTORED_TESTS_REFERENCE_FORMATS_H
-#define FPSTORED_TESTS_REFERENCE_FORMATS_H
+#ifndef FPSTORED_TESTS_SUPPORT_FORMATS_H
+#define FPSTORED_TESTS_SUPPORT_FORMATS_H
 
-#include "display_cases.h"
-#include "typed_display.h"
+#include "vocabulary.h"
 
 #include <string>
 
@@ -68,19 +67,12 @@ struct c_library {
     known_faults faults;
 };
 
-// One size of the tool as it is checked: the selector, the format it stores and the library.
+// One size of the tool as it is checked: the size, the format it stores and the library.
 struct checked_size {
     float_size size;
-    int digits_after_point;
     number_format format;
     c_library library;
 };
-
-// The digits the tool writes after the point: 11, 19 or 23, on every platform.
-int digits_after_point_of(float_size size);
-
-// "f", "d" or "ld"; false for any other text.
-bool size_named(const std::string& selector, float_size* size);
 
 // A format by name (binary32, binary64, x87, binary128) or by its numbers written as
 // "precision:min_exponent:max_exponent". False when the text is neither.
@@ -91,5 +83,8 @@ bool library_named(const std::string& name, c_library* library);
 
 // The three sizes as this build stores them, with this build's C library.
 checked_size native_size(float_size size);
+
+// Whether two formats are the same, whatever they are called.
+bool same_format(const number_format& a, const number_format& b);
 
 #endif

@@ -2,11 +2,11 @@
 // The case file: generated texts with their expected outcome, one case a line, so that a build
 // for another target can replay what the exact reference decided on the host. The format is
 // described in tests/README.md.
-#ifndef FPSTORED_TESTS_REFERENCE_CASE_FILE_H
-#define FPSTORED_TESTS_REFERENCE_CASE_FILE_H
+#ifndef FPSTORED_TESTS_SUPPORT_CASE_FILE_H
+#define FPSTORED_TESTS_SUPPORT_CASE_FILE_H
 
-#include "display_cases.h"
-#include "expected_outcome.h"
+#include "expectation.h"
+#include "vocabulary.h"
 
 #include <cstdint>
 #include <string>
@@ -22,7 +22,7 @@ struct case_file_header {
 struct case_record {
     float_size size = float_size::f;
     std::string class_name;
-    expected_outcome expected;
+    expectation expected;
     std::string text;
 };
 

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#include "verdict.h"
+
+namespace {
+
+// A failure as print_as must raise it: the message starts with the conversion's name (some
+// libraries add ": reason"), and nothing was written.
+bool clean_failure(const capture& c, float_size size) {
+    return c.message.rfind(conversion_of(size), 0) == 0 && c.written.empty();
+}
+
+} // namespace
+
+verdict compared(const expectation& expected, const capture& actual, float_size size) {
+    if (actual.kind == outcome::line) {
+        if (expected.kind == outcome::line && actual.written == expected.line + "\n") {
+            return verdict::same;
+        }
+        if (!expected.alternative_line.empty() &&
+            actual.written == expected.alternative_line + "\n") {
+            return verdict::latitude_taken;
+        }
+        return verdict::mismatch;
+    }
+    if (!clean_failure(actual, size)) {
+        return verdict::mismatch;
+    }
+    if (actual.kind == expected.kind) {
+        return verdict::same;
+    }
+    if (expected.may_be_out_of_range && actual.kind == outcome::out_of_range) {
+        return verdict::latitude_taken;
+    }
+    return verdict::mismatch;
+}
+
+namespace {
+
+std::string failure_named(outcome kind, float_size size) {
+    return std::string(facts_of(kind).exception) + "(" + conversion_of(size) + ")";
+}
+
+} // namespace
+
+std::string described(const expectation& expected, float_size size) {
+    std::string s = expected.kind == outcome::line ? "line \"" + expected.line + "\""
+                                                   : failure_named(expected.kind, size);
+    if (expected.may_be_out_of_range) {
+        s += " or " + failure_named(outcome::out_of_range, size);
+    }
+    if (!expected.alternative_line.empty()) {
+        s += " or line \"" + expected.alternative_line + "\"";
+    }
+    if (!expected.note.empty()) {
+        s += " (" + expected.note + ")";
+    }
+    return s;
+}
+
+std::string described(const capture& actual, float_size size) {
+    if (actual.kind == outcome::line) {
+        const std::string& w = actual.written;
+        if (!w.empty() && w.back() == '\n' && w.find('\n') == w.size() - 1) {
+            return "line \"" + w.substr(0, w.size() - 1) + "\"";
+        }
+        return "wrote \"" + w + "\", not one line";
+    }
+    std::string s = failure_named(actual.kind, size);
+    if (actual.message.rfind(conversion_of(size), 0) != 0) {
+        s += " with the message \"" + actual.message + "\"";
+    }
+    if (!actual.written.empty()) {
+        s += " after writing \"" + actual.written + "\"";
+    }
+    return s;
+}

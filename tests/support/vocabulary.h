@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+// The words every test uses: the three sizes with what the tool promises for each of them, and
+// the outcomes a call of print_as can have, with the names they go by in reports and case files.
+#ifndef FPSTORED_TESTS_SUPPORT_VOCABULARY_H
+#define FPSTORED_TESTS_SUPPORT_VOCABULARY_H
+
+#include "typed_display.h"
+
+#include <ostream>
+#include <string>
+
+// One size as the tool's user sees it: the selector that chooses it, the conversion that names
+// its failures, and the digits written after the point (on every platform).
+struct size_facts {
+    float_size size;
+    const char* selector;
+    const char* conversion;
+    int digits_after_point;
+};
+
+inline constexpr size_facts every_size[] = {
+    {float_size::f, "f", "stof", 11},
+    {float_size::d, "d", "stod", 19},
+    {float_size::ld, "ld", "stold", 23},
+};
+
+inline const size_facts& facts_of(float_size size) {
+    return every_size[static_cast<int>(size)];
+}
+
+inline const char* selector_of(float_size size) {
+    return facts_of(size).selector;
+}
+
+inline const char* conversion_of(float_size size) {
+    return facts_of(size).conversion;
+}
+
+inline int digits_after_point_of(float_size size) {
+    return facts_of(size).digits_after_point;
+}
+
+// The size chosen by selector ("f", "d" or "ld"); false for any other text.
+inline bool size_named(const std::string& selector, float_size* size) {
+    for (const size_facts& s : every_size) {
+        if (selector == s.selector) {
+            *size = s.size;
+            return true;
+        }
+    }
+    return false;
+}
+
+// How a call of print_as ends: a line written, or one of the two failures.
+enum class outcome { line, invalid, out_of_range };
+
+struct outcome_facts {
+    outcome kind;
+    const char* name;      // in case files and reports
+    const char* exception; // the standard exception that carries a failure
+};
+
+inline constexpr outcome_facts every_outcome[] = {
+    {outcome::line, "line", ""},
+    {outcome::invalid, "invalid", "invalid_argument"},
+    {outcome::out_of_range, "out_of_range", "out_of_range"},
+};
+
+inline const outcome_facts& facts_of(outcome kind) {
+    return every_outcome[static_cast<int>(kind)];
+}
+
+inline const char* outcome_name(outcome kind) {
+    return facts_of(kind).name;
+}
+
+// For GoogleTest's messages.
+inline void PrintTo(outcome kind, std::ostream* os) {
+    *os << outcome_name(kind);
+}
+
+// The outcome with this name; false for any other text.
+inline bool outcome_named(const std::string& name, outcome* kind) {
+    for (const outcome_facts& o : every_outcome) {
+        if (name == o.name) {
+            *kind = o.kind;
+            return true;
+        }
+    }
+    return false;
+}
+
+#endif
