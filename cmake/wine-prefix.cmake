@@ -3,6 +3,8 @@
 # Usage: cmake -DWINE64=path -DWINESERVER=path -DWINEPREFIX=folder -P wine-prefix.cmake
 set(ENV{WINEPREFIX} "${WINEPREFIX}")
 set(ENV{WINEDEBUG} -all)
+# No menu and desktop entries in the user's home: all that wine writes stays in the prefix.
+set(ENV{WINEDLLOVERRIDES} winemenubuilder.exe=d)
 execute_process(COMMAND "${WINE64}" wineboot --init RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "wineboot --init failed (${status})")

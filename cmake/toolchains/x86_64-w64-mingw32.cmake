@@ -14,11 +14,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 # The wine64 loader of Debian's wine64 package is not on PATH. Each build folder gets a wine
 # prefix of its own, made on first use, and wine's diagnostics are kept off the test output.
+# Whatever wine writes stays in that prefix: its menu builder, which would write menu and desktop
+# entries into the user's home, is turned off.
 find_program(FPSTORED_WINE64 wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH REQUIRED)
 find_program(FPSTORED_WINESERVER wineserver PATHS /usr/lib/wine NO_DEFAULT_PATH REQUIRED)
 set(FPSTORED_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
 set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${FPSTORED_WINEPREFIX} WINEDEBUG=-all
-    ${FPSTORED_WINE64})
+    WINEDLLOVERRIDES=winemenubuilder.exe=d ${FPSTORED_WINE64})
 # What the tests expect here: long double is the x87 format; the mingw-w64 runtime's conversions.
 set(FPSTORED_TARGET_LONG_DOUBLE x87)
 set(FPSTORED_TARGET_C_LIBRARY mingw-w64)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Sources the bash completion and checks what it offers at each argument.
-# Usage: completion_test.sh path/to/fpstored.bash
+# Usage: completion_bash_test.sh path/to/fpstored.bash
 set -u
 source "$1"
 

@@ -1,0 +1,119 @@
+# SPDX-License-Identifier: MIT
+# What `cmake --install` puts where, and the packages cpack makes of it: on Linux a Debian package
+# for the target's architecture (cpack -G DEB), on Windows a zip (cpack -G ZIP).
+
+# Installed files get fixed modes, whatever the umask of the build, so the package is the same
+# wherever it is built.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+    GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(data_mode PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+set(program_mode PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                 WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_PACKAGE_NAME fpstored)
+set(CPACK_PACKAGE_VENDOR "fpstored maintainers")
+set(CPACK_PACKAGE_CONTACT "fpstored maintainers <maintainers@users.noreply.c-seed-8bca9a81.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "show the value a decimal number takes once stored in a floating-point type")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/cpack-options.cmake)
+
+if(WIN32)
+    # The zip holds the program, the license and the manual as plain text, side by side; the
+    # manual is made from the man page at build time, with Windows line ends.
+    install(TARGETS fpstored RUNTIME DESTINATION . ${program_mode})
+    install(FILES LICENSE DESTINATION . RENAME LICENSE.txt ${data_mode})
+    find_program(GROFF groff)
+    if(GROFF)
+        set(manual ${CMAKE_CURRENT_BINARY_DIR}/fpstored.txt)
+        add_custom_command(OUTPUT ${manual}
+                           COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF}
+                                   -DMAN_PAGE=${PROJECT_SOURCE_DIR}/doc/fpstored.1 -DTEXT=${manual}
+                                   -P ${PROJECT_SOURCE_DIR}/packaging/manual-text.cmake
+                           DEPENDS ${PROJECT_SOURCE_DIR}/doc/fpstored.1
+                                   ${PROJECT_SOURCE_DIR}/packaging/manual-text.cmake VERBATIM)
+        add_custom_target(manual_text ALL DEPENDS ${manual})
+        install(FILES ${manual} DESTINATION . ${data_mode})
+    else()
+        message(WARNING "groff not found: the zip will hold no manual")
+    endif()
+    set(CPACK_GENERATOR ZIP)
+    set(CPACK_PACKAGE_FILE_NAME fpstored-${PROJECT_VERSION}-win64)
+    include(CPack)
+    return()
+endif()
+
+install(TARGETS fpstored RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} ${program_mode})
+
+# The man page and the changelog are installed compressed, as Debian policy asks; gzip -n stores
+# no name or time, so the result depends on the text alone.
+find_program(GZIP gzip)
+function(install_compressed source destination)
+    get_filename_component(name ${source} NAME)
+    if(NOT GZIP)
+        install(FILES ${source} DESTINATION ${destination} ${data_mode})
+        return()
+    endif()
+    set(compressed ${CMAKE_CURRENT_BINARY_DIR}/compressed/${name}.gz)
+    add_custom_command(OUTPUT ${compressed}
+                       COMMAND ${CMAKE_COMMAND} -E copy ${source} compressed/${name}
+                       COMMAND ${GZIP} -9nf compressed/${name}
+                       DEPENDS ${source}
+                       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} VERBATIM)
+    add_custom_target(compress_${name} ALL DEPENDS ${compressed})
+    install(FILES ${compressed} DESTINATION ${destination} ${data_mode})
+endfunction()
+install_compressed(${PROJECT_SOURCE_DIR}/doc/fpstored.1 ${CMAKE_INSTALL_MANDIR}/man1)
+install_compressed(${PROJECT_SOURCE_DIR}/packaging/changelog ${CMAKE_INSTALL_DOCDIR})
+install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR} ${data_mode})
+
+# Shell completion, where Debian's bash, zsh and fish look for completions that packages ship.
+install(FILES completion/fpstored.bash DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME fpstored ${data_mode})
+install(FILES completion/_fpstored DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions
+        ${data_mode})
+install(FILES completion/fpstored.fish DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d
+        ${data_mode})
+
+# The lintian override belongs to the package alone: it is a component that a plain install
+# leaves out and cpack adds.
+install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME fpstored COMPONENT debian_package EXCLUDE_FROM_ALL ${data_mode})
+set(CPACK_INSTALL_CMAKE_PROJECTS
+    "${CMAKE_BINARY_DIR};${PROJECT_NAME};ALL;/" "${CMAKE_BINARY_DIR};${PROJECT_NAME};debian_package;/")
+
+# cpack -G DEB: a Debian package of the above, for the architecture of the target the compiler
+# builds for (dpkg-architecture names it from the compiler's multiarch tuple), never of the build
+# machine. Its dates come from SOURCE_DATE_EPOCH, which packaging/cpack-options.cmake takes from
+# the last commit when it is not set, so two builds of one commit give the same bytes.
+set(CPACK_PACKAGE_DESCRIPTION
+    "fpstored converts a decimal number text to float, double or long double with
+the C++ standard conversion and writes the value the type really stores, in
+fixed notation with 11, 19 or 23 digits after the point, so the representation
+error shows: 0.1 stored as a double is 0.1000000000000000056. It reads
+hexadecimal input, inf and nan, and reports bad numbers and out-of-range values
+with distinct exit statuses, for use by hand and in scripts.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+find_program(DPKG_ARCHITECTURE dpkg-architecture)
+set(target_tuple ${CMAKE_LIBRARY_ARCHITECTURE})
+if(NOT target_tuple)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine OUTPUT_VARIABLE target_tuple
+                    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
+if(DPKG_ARCHITECTURE AND target_tuple)
+    execute_process(COMMAND ${DPKG_ARCHITECTURE} -t ${target_tuple} -qDEB_HOST_ARCH
+                    OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE
+                    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
+if(NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE AND CMAKE_CROSSCOMPILING)
+    message(WARNING "no Debian architecture for ${target_tuple} (dpkg-architecture, from dpkg-dev): "
+                    "cpack -G DEB would name the build machine's")
+endif()
+if(NOT links_statically)
+    # A dynamic link depends on the C and C++ runtimes it was linked against.
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+endif()
+include(CPack)
