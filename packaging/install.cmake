@@ -83,9 +83,8 @@ install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/l
 set(CPACK_INSTALL_CMAKE_PROJECTS
     "${CMAKE_BINARY_DIR};${PROJECT_NAME};ALL;/" "${CMAKE_BINARY_DIR};${PROJECT_NAME};debian_package;/")
 
-# cpack -G DEB: a Debian package of the above, for the architecture of the target the compiler
-# builds for (dpkg-architecture names it from the compiler's multiarch tuple), never of the build
-# machine. Its dates come from SOURCE_DATE_EPOCH, which packaging/cpack-options.cmake takes from
+# cpack -G DEB: a Debian package of the above, for the architecture of the target
+# (dpkg-architecture names it from FPSTORED_TARGET), never of the build machine. Its dates come from SOURCE_DATE_EPOCH, which packaging/cpack-options.cmake takes from
 # the last commit when it is not set, so two builds of one commit give the same bytes.
 set(CPACK_PACKAGE_DESCRIPTION
     "fpstored converts a decimal number text to float, double or long double with
@@ -98,19 +97,14 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 find_program(DPKG_ARCHITECTURE dpkg-architecture)
-set(target_tuple ${CMAKE_LIBRARY_ARCHITECTURE})
-if(NOT target_tuple)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine OUTPUT_VARIABLE target_tuple
-                    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-endif()
-if(DPKG_ARCHITECTURE AND target_tuple)
-    execute_process(COMMAND ${DPKG_ARCHITECTURE} -t ${target_tuple} -qDEB_HOST_ARCH
+if(DPKG_ARCHITECTURE)
+    execute_process(COMMAND ${DPKG_ARCHITECTURE} -t ${FPSTORED_TARGET} -qDEB_HOST_ARCH
                     OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE
                     OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
 endif()
 if(NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE AND CMAKE_CROSSCOMPILING)
-    message(WARNING "no Debian architecture for ${target_tuple} (dpkg-architecture, from dpkg-dev): "
-                    "cpack -G DEB would name the build machine's")
+    message(WARNING "no Debian architecture for ${FPSTORED_TARGET} (dpkg-architecture, from "
+                    "dpkg-dev): cpack -G DEB would name the build machine's")
 endif()
 if(NOT links_statically)
     # A dynamic link depends on the C and C++ runtimes it was linked against.

@@ -5,8 +5,8 @@
 // COMMAND starts the tool: its path, after the emulator's words where the tool is built for
 // another machine (qemu-aarch64-static -L /usr/aarch64-linux-gnu path/to/fpstored).
 #include "display_cases.h"
-#include "support/formats.h"
 #include "support/process_runner.h"
+#include "support/targets.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ namespace {
 
 std::vector<std::string> tool_command; // from the command line, after "--"
 
-const std::string line_end = text_line_end;
+const std::string line_end = own_target().line_end; // of the tool's output
 
 // Runs the tool with these arguments. Under wine, about one start in 8,000 is lost when several
 // run side by side: status 1 with nothing on either stream, which the tool itself never gives
@@ -90,7 +90,7 @@ class number_texts : public testing::TestWithParam<display_case> {};
 
 TEST_P(number_texts, write_one_line_or_fail_with_status_2) {
     const display_case& c = GetParam();
-    const checked_size own = native_size(c.size);
+    const checked_size own = own_size(c.size);
     const run_result r = run({c.text, selector_of(c.size)});
     switch (c.kind) {
     case outcome::line:

@@ -10,15 +10,19 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct display_case {
     std::string text;
     float_size size;
     outcome kind;
-    std::string line; // what is written when kind is outcome::line
-    // For ld where long double is IEEE binary128 (aarch64, s390x), when that line differs.
-    std::string binary128_line = {};
+    // What is written when kind is outcome::line; for ld, where long double has a 64-bit
+    // significand (x87, m68k-extended).
+    std::string line;
+    // For ld, the lines where long double has another format, by the format's name, where they
+    // differ.
+    std::vector<std::pair<std::string, std::string>> ld_lines = {};
 };
 
 inline void PrintTo(const display_case& c, std::ostream* os) {
@@ -27,11 +31,14 @@ inline void PrintTo(const display_case& c, std::ostream* os) {
 
 // The line a build whose size is stored as `own` says must write for c: c.line, but where the
 // format or the C library differs:
-// - where long double is binary128, ld keeps 113 bits and the 23 digits show no error for these;
+// - where long double has more bits than x87's 64, 23 digits show no error for these; where it
+//   is double, they show double's;
 // - a library that drops the sign of a NaN (mingw-w64's printf) writes "-nan" as "nan".
 inline std::string expected_line(const display_case& c, const checked_size& own) {
-    if (c.size == float_size::ld && own.format.precision == 113 && !c.binary128_line.empty()) {
-        return c.binary128_line;
+    for (const auto& [format, line] : c.ld_lines) {
+        if (c.size == float_size::ld && format == own.format.name) {
+            return line;
+        }
     }
     if (own.library.faults.nan_sign_dropped && c.line == "-nan") {
         return "nan";
@@ -45,15 +52,32 @@ inline const std::vector<display_case>& display_cases() {
         // Representation error of ordinary numbers, in every size.
         {"0.1", fs::f, outcome::line, "0.10000000149"},
         {"0.1", fs::d, outcome::line, "0.1000000000000000056"},
-        {"0.1", fs::ld, outcome::line, "0.10000000000000000000136", "0.10000000000000000000000"},
+        {"0.1",
+         fs::ld,
+         outcome::line,
+         "0.10000000000000000000136",
+         {{"binary128", "0.10000000000000000000000"},
+          {"double-double", "0.10000000000000000000000"},
+          {"binary64", "0.10000000000000000555112"}}},
         {"-0.1", fs::f, outcome::line, "-0.10000000149"},
         {"0.3", fs::f, outcome::line, "0.30000001192"},
         {"0.3", fs::d, outcome::line, "0.2999999999999999889"},
-        {"0.3", fs::ld, outcome::line, "0.30000000000000000001084", "0.30000000000000000000000"},
+        {"0.3",
+         fs::ld,
+         outcome::line,
+         "0.30000000000000000001084",
+         {{"binary128", "0.30000000000000000000000"},
+          {"double-double", "0.30000000000000000000000"},
+          {"binary64", "0.29999999999999998889777"}}},
         {"3.14159265358979323846", fs::f, outcome::line, "3.14159274101"},
         {"3.14159265358979323846", fs::d, outcome::line, "3.1415926535897931160"},
-        {"3.14159265358979323846", fs::ld, outcome::line, "3.14159265358979323851281",
-         "3.14159265358979323846000"},
+        {"3.14159265358979323846",
+         fs::ld,
+         outcome::line,
+         "3.14159265358979323851281",
+         {{"binary128", "3.14159265358979323846000"},
+          {"double-double", "3.14159265358979323846000"},
+          {"binary64", "3.14159265358979311599796"}}},
         // Integers: a tie between two floats goes to the even one.
         {"16777217", fs::f, outcome::line, "16777216.00000000000"},
         {"16777217", fs::d, outcome::line, "16777217.0000000000000000000"},

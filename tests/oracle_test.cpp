@@ -8,7 +8,7 @@
 #include "reference/case_generators.h"
 #include "reference/exact_reference.h"
 #include "support/case_checker.h"
-#include "support/formats.h"
+#include "support/targets.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ class oracle : public testing::TestWithParam<oracle_slice> {};
 
 TEST_P(oracle, print_as_matches_the_exact_reference) {
     const oracle_slice& s = GetParam();
-    const checked_size size = native_size(s.size);
+    const checked_size size = own_size(s.size);
     const case_class& cls = case_class_at(s.class_index);
     const std::uint64_t seed = oracle_seed();
     const std::uint64_t count = cases_in_class(oracle_cases_per_size(), s.class_index);

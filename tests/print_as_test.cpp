@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "display_cases.h"
-#include "support/formats.h"
 #include "support/print_as_capture.h"
+#include "support/targets.h"
 #include "typed_display.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -20,7 +22,7 @@ TEST_P(print_as_cases, writes_the_stored_value_or_fails_naming_the_conversion) {
     const capture run = captured_print_as(c.size, c.text);
     EXPECT_EQ(run.kind, c.kind) << run.message;
     if (c.kind == outcome::line) {
-        EXPECT_EQ(run.written, expected_line(c, native_size(c.size)) + "\n");
+        EXPECT_EQ(run.written, expected_line(c, own_size(c.size)) + "\n");
     } else {
         // The message is the conversion's name, possibly followed by ": reason".
         EXPECT_EQ(run.message.rfind(conversion_of(c.size), 0), 0U) << run.message;
@@ -40,12 +42,19 @@ TEST(print_as, writes_nothing_when_the_conversion_fails) {
 }
 
 TEST(print_as, writes_an_integer_part_of_any_length) {
-    // The largest long double has 4933 digits before the point.
-    const capture run = captured_print_as(float_size::ld, "1.18973149535723176502e4932");
+    // The largest long double, with every digit of its integer part: 4933 of them on x87, 309
+    // where long double is double or double-double.
+    const std::string largest = largest_finite_hex(own_size(float_size::ld).format);
+    const capture run = captured_print_as(float_size::ld, largest);
     const std::string& out = run.written;
-    ASSERT_EQ(out.size(), 4933U + 1 + 23 + 1);
-    EXPECT_EQ(out.substr(0, 10), "1189731495");
-    EXPECT_EQ(out.substr(4933), ".00000000000000000000000\n");
+    const size_t integer_digits = std::numeric_limits<long double>::max_exponent10 + 1;
+    ASSERT_EQ(out.size(), integer_digits + 1 + 23 + 1) << largest << " " << out.substr(0, 40);
+    EXPECT_EQ(out.substr(integer_digits), ".00000000000000000000000\n");
+    // Its leading digits are those the C library writes in scientific notation (with more digits,
+    // so that the rounding of the last one written does not reach them).
+    char scientific[48];
+    std::snprintf(scientific, sizeof scientific, "%.20Le", std::numeric_limits<long double>::max());
+    EXPECT_EQ(out.substr(0, 10), std::string(1, scientific[0]) + std::string(scientific + 2, 9));
 }
 
 TEST(print_as, keeps_the_callers_errno_when_the_conversion_succeeds) {

@@ -8,7 +8,7 @@
 
 #include "support/case_checker.h"
 #include "support/case_file.h"
-#include "support/formats.h"
+#include "support/targets.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -25,7 +25,7 @@ std::string foreign(const case_file_header& header) {
     if (!size_named(header.size, &size)) {
         return "its size '" + header.size + "' is none of f, d and ld";
     }
-    const checked_size own = native_size(size);
+    const checked_size own = own_size(size);
     number_format format;
     const bool known_format = format_named(header.format, &format);
     if (known_format && same_format(format, own.format) && header.library == own.library.name) {

@@ -4,6 +4,3 @@
 set(FPSTORED_TRIPLE i686-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 include(${CMAKE_CURRENT_LIST_DIR}/../debian-cross-linux.cmake)
-# What the tests expect here: long double is the x87 format; glibc decides tininess after rounding.
-set(FPSTORED_TARGET_LONG_DOUBLE x87)
-set(FPSTORED_TARGET_C_LIBRARY glibc-after-rounding)

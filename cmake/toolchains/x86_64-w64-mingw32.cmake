@@ -1,5 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Cross build for 64-bit Windows with Debian's g++-mingw-w64-x86-64-posix, run under wine.
+# What the tests know of the target (its long double, C library and line end) is described under
+# this triplet in tests/support/targets.cpp.
+set(FPSTORED_TRIPLE x86_64-w64-mingw32)
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
@@ -21,6 +24,3 @@ find_program(FPSTORED_WINESERVER wineserver PATHS /usr/lib/wine NO_DEFAULT_PATH 
 set(FPSTORED_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
 set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${FPSTORED_WINEPREFIX} WINEDEBUG=-all
     WINEDLLOVERRIDES=winemenubuilder.exe=d ${FPSTORED_WINE64})
-# What the tests expect here: long double is the x87 format; the mingw-w64 runtime's conversions.
-set(FPSTORED_TARGET_LONG_DOUBLE x87)
-set(FPSTORED_TARGET_C_LIBRARY mingw-w64)

@@ -19,7 +19,14 @@ public:
           // about log10 of the smallest subnormal and of the largest finite value
           decimal_min_(decimal_exponent(min_exponent_ - 1, std::ceil) -
                        decimal_exponent(p_ - 1, std::floor) - 1),
-          decimal_max_(decimal_exponent(max_exponent_, std::floor)), rng_(seed) {}
+          decimal_max_(decimal_exponent(max_exponent_, std::floor)), rng_(seed) {
+        // The largest finite value in units of the largest binade's ulp: 2^p - 1 for the IEEE
+        // formats.
+        mpfr_number largest(p_);
+        mpfr_set_str(largest.v, largest_finite_hex(size.format).c_str(), 16, MPFR_RNDN);
+        mpfr_mul_2si(largest.v, largest.v, p_ - max_exponent_, MPFR_RNDN);
+        mpfr_get_z(largest_.v, largest.v, MPFR_RNDN);
+    }
 
     // An exponent between low and high, mostly of ordinary magnitude: printing a value with
     // thousands of integer digits costs the C library time quadratic in their count, so the
@@ -70,9 +77,7 @@ public:
         long e = 0;
         switch (uniform(0, 5)) {
         case 0: // largest finite value
-            mpz_set_ui(n.v, 1);
-            mpz_mul_2exp(n.v, n.v, static_cast<unsigned long>(p));
-            mpz_sub_ui(n.v, n.v, 1);
+            mpz_set(n.v, largest_.v);
             e = top_ulp;
             break;
         case 1: // 2^max_exponent, the first value past the range
@@ -239,6 +244,24 @@ public:
                std::to_string(scale);
     }
 
+    // The tie 2^k * step - step / 2 between two subnormals just below a power of two, for k from
+    // 1 to p - 1 (step the smallest subnormal), where mingw-w64 reads some exact decimal texts as
+    // the smallest normal; or the same nudged by a unit in a digit past its end. As an exact
+    // decimal text, or a hexadecimal one.
+    std::string subnormal_tie() {
+        const long k = uniform(1L, p_ - 1);
+        mpz_number n; // in units of half a step
+        mpz_set_ui(n.v, 1);
+        mpz_mul_2exp(n.v, n.v, static_cast<mp_bitcnt_t>(k + 1));
+        mpz_sub_ui(n.v, n.v, 1);
+        const long scale = min_exponent_ - p_ - 1;
+        if (uniform(0, 3) == 0) {
+            return sign() + "0x" + digits_in_base(n.v, 16) + "p" + std::to_string(scale);
+        }
+        const int nudge = uniform(0, 2) == 0 ? (coin() ? 1 : -1) : 0;
+        return sign() + dyadic_text(n.v, scale, nudge);
+    }
+
 private:
     long p_;
     long min_exponent_;
@@ -246,6 +269,7 @@ private:
     int digits_after_point_;
     long decimal_min_;
     long decimal_max_;
+    mpz_number largest_;
     std::mt19937_64 rng_;
 
     // A decimal exponent near log10(2^binary), rounded with round (std::floor or std::ceil).
@@ -399,6 +423,7 @@ const class_entry classes[] = {
     {{"long_exponent", 29800, 1}, &g::long_exponent},
     {{"digits_100000", 200, 1}, &g::digits_100000},
     {{"subnormal_round_bit", 20000, 1}, &g::subnormal_round_bit},
+    {{"subnormal_tie", 4000, 1}, &g::subnormal_tie},
 };
 
 std::uint64_t setting(const char* name, std::uint64_t fallback) {
@@ -444,7 +469,7 @@ std::uint64_t cases_in_class(std::uint64_t cases_per_size, size_t class_index) {
 }
 
 std::uint64_t oracle_cases_per_size() {
-    return setting("FPSTORED_ORACLE_COUNT", 1020000);
+    return setting("FPSTORED_ORACLE_COUNT", 1024000);
 }
 
 std::uint64_t oracle_seed() {

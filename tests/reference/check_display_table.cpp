@@ -3,12 +3,11 @@
 // must be what the reference decides for the formats and the C library of the build the table
 // is run on, so that the table and the reference check each other.
 //
-// Usage: check_display_table F_FORMAT D_FORMAT LD_FORMAT LIBRARY
-//   each FORMAT and LIBRARY as write_cases takes them (native: this machine's)
+// Usage: check_display_table TARGET   (a target's name, as write_cases takes it)
 
 #include "display_cases.h"
 #include "exact_reference.h"
-#include "formats.h"
+#include "targets.h"
 #include "verdict.h"
 
 #include <cstdio>
@@ -31,22 +30,13 @@ capture as_the_row_says(const display_case& row, const checked_size& size) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: check_display_table F_FORMAT D_FORMAT LD_FORMAT LIBRARY\n");
+    target_description target;
+    if (argc != 2 || !target_named(argv[1], &target)) {
+        std::fprintf(stderr, "usage: check_display_table TARGET (a target's name)\n");
         return 2;
     }
-    checked_size sizes[3] = {native_size(float_size::f), native_size(float_size::d),
-                             native_size(float_size::ld)};
-    const std::string library = argv[4];
-    for (checked_size& size : sizes) {
-        const std::string format = argv[1 + static_cast<int>(size.size)];
-        if ((format != "native" && !format_named(format, &size.format)) ||
-            (library != "native" && !library_named(library, &size.library))) {
-            std::fprintf(stderr, "check_display_table: unknown format or library: %s %s\n",
-                         format.c_str(), library.c_str());
-            return 2;
-        }
-    }
+    const checked_size sizes[3] = {size_on(target, float_size::f), size_on(target, float_size::d),
+                                   size_on(target, float_size::ld)};
 
     int rows = 0;
     int mismatches = 0;
@@ -65,10 +55,9 @@ int main(int argc, char* argv[]) {
                         described(expected, row.size).c_str());
         }
     }
-    std::printf("display table against the exact reference (f %s, d %s, ld %s, %s): %d rows, "
+    std::printf("display table against the exact reference for %s (ld %s, %s): %d rows, "
                 "%d mismatches, %d within the latitude allowed\n",
-                sizes[0].format.name.c_str(), sizes[1].format.name.c_str(),
-                sizes[2].format.name.c_str(), sizes[0].library.name.c_str(), rows, mismatches,
-                latitude_taken);
+                target.name.c_str(), sizes[2].format.name.c_str(), target.library.c_str(), rows,
+                mismatches, latitude_taken);
     return mismatches == 0 ? 0 : 1;
 }

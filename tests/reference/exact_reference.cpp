@@ -112,6 +112,17 @@ bool round_bit_dropped(const checked_size& size, const std::string& text, long e
     return mpz_cmp_ui(units.v, 1) == 0;
 }
 
+// Whether the exact value of a text, parsed into value with the sign of rounded - exact in
+// ternary, lies below the smallest subnormal in magnitude.
+bool below_smallest_subnormal(const checked_size& size, const mpfr_t value, int ternary) {
+    const number_format& f = size.format;
+    mpfr_number magnitude(f.precision);
+    mpfr_abs(magnitude.v, value, MPFR_RNDN);
+    const int compared = mpfr_cmp_ui_2exp(magnitude.v, 1, f.min_exponent - f.precision);
+    const bool rounded_up = (mpfr_signbit(value) != 0 ? -ternary : ternary) > 0;
+    return compared < 0 || (compared == 0 && rounded_up);
+}
+
 // The outcome of a tiny value (below the smallest normal, by the library's rule for tininess),
 // parsed into value with the sign of rounded - exact in ternary: the stored subnormal's line when
 // it is exact or the library does not report it, else out of range.
@@ -144,6 +155,15 @@ expectation tiny_outcome(const checked_size& size, const std::string& text, cons
         r.may_be_out_of_range = true;
         return r;
     }
+    if (size.library.underflow.hex_reported_below_step_only && is_hex(text.c_str())) {
+        if (below_smallest_subnormal(size, value, ternary)) {
+            r.kind = outcome::out_of_range;
+            r.line.clear();
+        } else {
+            r.note = "hex_tiny_unreported";
+        }
+        return r;
+    }
     if (round_bit_dropped(size, text, mpfr_get_exp(value))) {
         r.note = "round_bit_dropped";
         return r;
@@ -155,19 +175,40 @@ expectation tiny_outcome(const checked_size& size, const std::string& text, cons
 
 // Whether value, parsed with the sign of rounded - exact in ternary, is tiny by the library's
 // rule: below the smallest normal after rounding to p bits, or, where tininess is decided before
-// rounding, also when only the rounding brought the magnitude up to it.
-bool is_tiny(const checked_size& size, const mpfr_t value, int ternary) {
+// rounding, also when only the rounding brought the magnitude up to it; or, where it is decided on
+// the result as stored, when that is a subnormal.
+bool is_tiny(const checked_size& size, const std::string& text, const mpfr_t value, int ternary) {
     const number_format& f = size.format;
+    const bool rounded_up = (mpfr_signbit(value) != 0 ? -ternary : ternary) > 0;
+    if (size.library.underflow.tiny_on_the_stored_result && !is_hex(text.c_str())) {
+        // Tiny when below the midpoint between the largest subnormal and the smallest normal
+        // (which is on the grid of p bits); the midpoint itself rounds to the even normal.
+        mpfr_number midpoint(f.precision);
+        mpfr_set_ui_2exp(midpoint.v, 1, f.min_exponent - 1, MPFR_RNDN);
+        mpfr_nextbelow(midpoint.v);
+        const int compared = mpfr_cmpabs(value, midpoint.v);
+        return compared < 0 || (compared == 0 && rounded_up);
+    }
     if (mpfr_get_exp(value) < f.min_exponent) {
         return true;
     }
-    const bool rounded_up = (mpfr_signbit(value) != 0 ? -ternary : ternary) > 0;
     if (!size.library.underflow.tiny_before_rounding || !rounded_up) {
         return false;
     }
     mpfr_number magnitude(f.precision);
     mpfr_abs(magnitude.v, value, MPFR_RNDN);
     return mpfr_cmp_ui_2exp(magnitude.v, 1, f.min_exponent - 1) == 0;
+}
+
+// Whether value, rounded to the format's precision, lies beyond the format's largest finite value
+// where that is not the largest value of its precision.
+bool beyond_largest_finite(const number_format& f, const mpfr_t value) {
+    if (f.largest_finite.empty()) {
+        return false;
+    }
+    mpfr_number largest(f.precision);
+    mpfr_set_str(largest.v, f.largest_finite.c_str(), 16, MPFR_RNDN);
+    return mpfr_cmpabs(value, largest.v) > 0;
 }
 
 // The outcome of a library that rounds correctly and follows its underflow rule.
@@ -210,14 +251,18 @@ expectation rounded_outcome(const checked_size& size, const std::string& text) {
         r.line = fixed_line(value.v, digits);
         return r;
     }
-    if (mpfr_get_exp(value.v) > f.max_exponent) { // value = m * 2^exponent, 0.5 <= m < 1
-        r.kind = outcome::out_of_range;           // overflow after rounding
+    // value = m * 2^exponent, 0.5 <= m < 1
+    if (mpfr_get_exp(value.v) > f.max_exponent || beyond_largest_finite(f, value.v)) {
+        r.kind = outcome::out_of_range; // overflow after rounding
         return r;
     }
-    if (is_tiny(size, value.v, p.ternary)) {
+    if (is_tiny(size, text, value.v, p.ternary)) {
         return tiny_outcome(size, text, value.v, p.ternary);
     }
-    r.line = fixed_line(value.v, digits);
+    // Not tiny by the library's rule, but perhaps below the smallest normal at p bits: then the
+    // value stored is the one rounded in the subnormal format.
+    r.line = mpfr_get_exp(value.v) < f.min_exponent ? subnormal_line(size, text)
+                                                    : fixed_line(value.v, digits);
     return r;
 }
 
@@ -314,6 +359,46 @@ std::string largest_double_line(bool negative, long scale, int digits) {
     return fixed_line(v.v, digits);
 }
 
+// subnormal_tie_misread: a decimal text exactly on the tie 2^k * step - step / 2, with k from 1 to
+// the library's count for the format's precision, is stored as the smallest normal without ERANGE.
+void misread_subnormal_tie(const checked_size& size, const std::string& text, expectation* r) {
+    const number_format& f = size.format;
+    long largest_k = 0;
+    for (const auto& [precision, k] : size.library.faults.subnormal_tie_misread) {
+        largest_k = precision == f.precision ? k : largest_k;
+    }
+    // Such a value is tiny and inexact, so the plain rule reports it out of range.
+    if (largest_k == 0 || r->kind != outcome::out_of_range || is_hex(text.c_str())) {
+        return;
+    }
+    mpfr_number value(f.precision);
+    if (parse(value.v, text).ternary != 0) {
+        return;
+    }
+    // In units of half a step the tie is 2^(k + 1) - 1.
+    mpfr_number halves(f.precision + 1);
+    mpfr_abs(halves.v, value.v, MPFR_RNDN);
+    mpfr_mul_2si(halves.v, halves.v, 1 - (f.min_exponent - f.precision), MPFR_RNDN);
+    if (mpfr_integer_p(halves.v) == 0) {
+        return;
+    }
+    mpz_number next;
+    mpfr_get_z(next.v, halves.v, MPFR_RNDN);
+    mpz_add_ui(next.v, next.v, 1);
+    const long k = static_cast<long>(mpz_sizeinbase(next.v, 2)) - 2;
+    if (mpz_popcount(next.v) != 1 || k < 1 || k > largest_k) {
+        return;
+    }
+    mpfr_number smallest_normal(f.precision);
+    mpfr_set_ui_2exp(smallest_normal.v, 1, f.min_exponent - 1, MPFR_RNDN);
+    if (mpfr_signbit(value.v) != 0) {
+        mpfr_neg(smallest_normal.v, smallest_normal.v, MPFR_RNDN);
+    }
+    r->kind = outcome::line;
+    r->line = fixed_line(smallest_normal.v, digits_after_point_of(size.size));
+    r->note = "subnormal_tie_misread";
+}
+
 // nan_sign_dropped: "-nan" is written as "nan".
 void drop_nan_sign(expectation* r) {
     if (r->kind == outcome::line && r->line == "-nan") {
@@ -352,6 +437,9 @@ expectation exact_outcome(const checked_size& size, const std::string& text) {
         if (r.kind != correct.kind || r.line != correct.line) {
             r.note = "decimal_exponent_limit";
         }
+    }
+    if (!faults.subnormal_tie_misread.empty()) {
+        misread_subnormal_tie(size, read_as, &r);
     }
     if (faults.nan_sign_dropped) {
         drop_nan_sign(&r);

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Writes generated cases with the outcome the exact reference expects for them, for one size in a
-// given format and C library, so that a build for another target can replay them there.
+// Writes generated cases with the outcome the exact reference expects for them, for one size on a
+// given target, so that the build for that target can replay them there.
 //
-// Usage: write_cases SIZE FORMAT LIBRARY SEED COUNT FILE
+// Usage: write_cases TARGET SIZE SEED COUNT FILE
+//   TARGET  a target's name, as the descriptions in support/targets.cpp name them
 //   SIZE    f, d or ld: the size the cases are replayed in
-//   FORMAT  binary32, binary64, x87, binary128, or precision:min_exponent:max_exponent; or
-//           native, the size's format in this build
-//   LIBRARY glibc-after-rounding, glibc-before-rounding, mingw-w64, strict or either-way; or
-//           native, this build's C library
 //   SEED    a number, or "oracle" for the in-process oracle's seed (FPSTORED_ORACLE_SEED or else
 //           its fixed seed)
 //   COUNT   cases in all, shared among the classes as in the in-process oracle
@@ -15,7 +12,7 @@
 #include "case_file.h"
 #include "case_generators.h"
 #include "exact_reference.h"
-#include "formats.h"
+#include "targets.h"
 #include "vocabulary.h"
 
 #include <cstdio>
@@ -24,32 +21,29 @@
 #include <string>
 
 int main(int argc, char* argv[]) {
-    if (argc != 7) {
-        std::fprintf(stderr, "usage: write_cases SIZE FORMAT LIBRARY SEED COUNT FILE\n");
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: write_cases TARGET SIZE SEED COUNT FILE\n");
         return 2;
     }
-    const std::string format = argv[2];
-    const std::string library = argv[3];
+    target_description target;
     float_size selected = float_size::f;
-    const bool named = size_named(argv[1], &selected);
-    checked_size size = native_size(selected);
-    if (!named || (format != "native" && !format_named(format, &size.format)) ||
-        (library != "native" && !library_named(library, &size.library))) {
-        std::fprintf(stderr, "write_cases: unknown size, format or library: %s %s %s\n", argv[1],
-                     argv[2], argv[3]);
+    if (!target_named(argv[1], &target) || !size_named(argv[2], &selected)) {
+        std::fprintf(stderr, "write_cases: unknown target or size: %s %s\n", argv[1], argv[2]);
         return 2;
     }
+    const checked_size size = size_on(target, selected);
     const std::uint64_t seed =
-        std::string(argv[4]) == "oracle" ? oracle_seed() : std::strtoull(argv[4], nullptr, 0);
-    const std::uint64_t per_size = std::strtoull(argv[5], nullptr, 0);
+        std::string(argv[3]) == "oracle" ? oracle_seed() : std::strtoull(argv[3], nullptr, 0);
+    const std::uint64_t per_size = std::strtoull(argv[4], nullptr, 0);
+    const char* const file = argv[5];
 
     case_file_header header;
+    header.count = per_size;
     header.seed = seed;
-    header.size = argv[1];
+    header.size = argv[2];
     header.format = size.format.name;
     header.library = size.library.name;
-    header.count = per_size;
-    std::ofstream out(argv[6], std::ios::binary);
+    std::ofstream out(file, std::ios::binary);
     out << header_line(header) << '\n';
     for (size_t c = 0; c < case_class_count(); ++c) {
         case_stream make(size, c, seed);
@@ -64,11 +58,12 @@ int main(int argc, char* argv[]) {
     }
     out.close();
     if (!out) {
-        std::fprintf(stderr, "write_cases: could not write %s\n", argv[6]);
+        std::fprintf(stderr, "write_cases: could not write %s\n", file);
         return 1;
     }
-    std::printf("wrote %llu %s cases (format %s, library %s, seed %llu) to %s\n",
-                static_cast<unsigned long long>(header.count), argv[1], header.format.c_str(),
-                header.library.c_str(), static_cast<unsigned long long>(seed), argv[6]);
+    std::printf("wrote %llu %s cases for %s (format %s, library %s, seed %llu) to %s\n",
+                static_cast<unsigned long long>(header.count), argv[2], argv[1],
+                header.format.c_str(), header.library.c_str(),
+                static_cast<unsigned long long>(seed), file);
     return 0;
 }

@@ -16,40 +16,34 @@ const std::vector<number_format>& named_formats() {
         {"binary32", 24, -125, 128},
         {"binary64", 53, -1021, 1024},
         {"x87", 64, -16381, 16384},
+        // m68k's extended format: x87's precision, with an exponent range one binade lower.
+        {"m68k-extended", 64, -16382, 16384},
         {"binary128", 113, -16381, 16384},
+        // IBM double-double (powerpc64le), a pair of doubles read as their sum: glibc's strtold
+        // rounds to 106 bits, and its largest finite value is the largest double plus the
+        // largest double below half of its last unit (measured on glibc 2.36 under qemu: one
+        // unit of 2^918 more is out of range).
+        {"double-double", 106, -968, 1024, "0x1.fffffffffffff7ffffffffffff8p+1023"},
     };
     return formats;
 }
 
 const std::vector<c_library>& named_libraries() {
     static const std::vector<c_library> libraries = {
-        // glibc 2.36 on x86 (x86-64 and i686), which detects tininess after rounding.
+        // glibc 2.36 on x86 (x86-64 and i686) and riscv64, which detect tininess after rounding.
         {"glibc-after-rounding", {false, every_binade, 1, false}, {}},
-        // glibc 2.36 on aarch64 and s390x, which detect tininess before rounding.
+        // glibc 2.36 on aarch64, s390x, armhf, ppc64el and m68k, which detect tininess before
+        // rounding.
         {"glibc-before-rounding", {true, every_binade, 1, false}, {}},
-        // mingw-w64's runtime (gdtoa conversions, its own printf), measured under wine: it sets
-        // ERANGE for some tiny inexact results and not for others.
-        {"mingw-w64", {false, 0, 0, true}, {19999, true, true}},
+        // mingw-w64's runtime (gdtoa conversions, its own printf), measured under wine.
+        {"mingw-w64",
+         {false, 0, 0, false, true, true},
+         {19999, true, true, {{24, 22}, {53, 50}, {64, 49}}}},
         // ERANGE for every inexact tiny result, tininess after rounding.
         {"strict", {false, 0, 0, false}, {}},
         {"either-way", {false, 0, 0, true}, {}},
     };
     return libraries;
-}
-
-// T's format, named as the table names it, else by its numbers.
-template <typename T>
-number_format format_of() {
-    using limits = std::numeric_limits<T>;
-    number_format f{std::to_string(limits::digits) + ":" + std::to_string(limits::min_exponent) +
-                        ":" + std::to_string(limits::max_exponent),
-                    limits::digits, limits::min_exponent, limits::max_exponent};
-    for (const number_format& named : named_formats()) {
-        if (same_format(named, f)) {
-            f.name = named.name;
-        }
-    }
-    return f;
 }
 
 // The entry of table with this name, copied to *found.
@@ -97,33 +91,35 @@ bool library_named(const std::string& name, c_library* library) {
     return find_named(named_libraries(), name, library);
 }
 
-checked_size native_size(float_size size) {
-    number_format format;
-    switch (size) {
-    case float_size::f:
-        format = format_of<float>();
-        break;
-    case float_size::d:
-        format = format_of<double>();
-        break;
-    case float_size::ld:
-        format = format_of<long double>();
-        break;
+template <typename T>
+number_format format_of() {
+    using limits = std::numeric_limits<T>;
+    number_format f{std::to_string(limits::digits) + ":" + std::to_string(limits::min_exponent) +
+                        ":" + std::to_string(limits::max_exponent),
+                    limits::digits, limits::min_exponent, limits::max_exponent};
+    for (const number_format& named : named_formats()) {
+        if (same_format(named, f)) {
+            f = named;
+        }
     }
-    c_library library;
-#if defined(__GLIBC__) && (defined(__x86_64__) || defined(__i386__))
-    library_named("glibc-after-rounding", &library);
-#elif defined(__GLIBC__)
-    library_named("glibc-before-rounding", &library);
-#elif defined(__MINGW32__)
-    library_named("mingw-w64", &library);
-#else
-    library_named("either-way", &library);
-#endif
-    return {size, format, library};
+    return f;
 }
+template number_format format_of<float>();
+template number_format format_of<double>();
+template number_format format_of<long double>();
 
 bool same_format(const number_format& a, const number_format& b) {
     return a.precision == b.precision && a.min_exponent == b.min_exponent &&
            a.max_exponent == b.max_exponent;
+}
+
+std::string largest_finite_hex(const number_format& f) {
+    if (!f.largest_finite.empty()) {
+        return f.largest_finite;
+    }
+    // (2^p - 1) * 2^(max_exponent - p), with the p ones written as hexadecimal digits
+    static const char* const leading[] = {"", "1", "3", "7"};
+    std::string hex = std::string("0x") + leading[f.precision % 4];
+    hex.append(static_cast<size_t>(f.precision / 4), 'f');
+    return hex + "p" + std::to_string(f.max_exponent - f.precision);
 }

@@ -8,6 +8,8 @@
 #include "vocabulary.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // A binary format: its significand bits and its exponent range, in numeric_limits terms.
 struct number_format {
@@ -15,6 +17,10 @@ struct number_format {
     long precision;    // significand bits, the leading one included
     long min_exponent; // the smallest normal is 2^(min_exponent - 1)
     long max_exponent; // every finite value is below 2^max_exponent
+    // The largest finite value in C99 hexadecimal notation, where it is not the largest value of
+    // the precision below 2^max_exponent: a value that rounds to more at the format's precision is
+    // out of range. Empty for the IEEE formats.
+    std::string largest_finite = {};
 };
 
 // When a C library's strtof/strtod/strtold sets ERANGE for a result below the smallest normal.
@@ -41,8 +47,19 @@ struct underflow_rule {
     long round_bit_dropped_hex_binades;
     long round_bit_dropped_decimal_binades;
     // A tiny inexact result may be reported either way: out of range, or the correctly rounded
-    // value. For libraries whose rule is not modelled exactly.
+    // value. For a library whose rule is not known (a target without a description).
     bool tiny_inexact_either_way;
+    // mingw-w64 (gdtoa) reports a tiny result of a hexadecimal text only when the exact value is
+    // below the smallest subnormal (and so rounds to zero or up to it); any other tiny result of
+    // a hexadecimal text, exact or not, comes back correctly rounded without ERANGE. Its decimal
+    // texts follow the strict rule, with tininess after rounding. Measured under wine over every
+    // binade below the smallest normal and every bit position below the step, in all three sizes.
+    bool hex_reported_below_step_only = false;
+    // mingw-w64 decides the tininess of a decimal text on the result as stored: a value that
+    // rounds to the smallest normal in the subnormal format (from just above the largest
+    // subnormal's midpoint to it) is not tiny, though at the format's precision with an unbounded
+    // exponent it may round to less. Measured under wine, in all three sizes.
+    bool tiny_on_the_stored_result = false;
 };
 
 // Faults of a C library that the tool cannot mend without a conversion or printing of its own,
@@ -58,6 +75,13 @@ struct known_faults {
     // either correctly, as the largest double, or as the largest double times 2^-52, without
     // ERANGE. Which one depends on the digits; measured on mingw-w64's strtod.
     bool double_overflow_edge = false;
+    // A decimal text whose value is exactly 2^k * step - step / 2 (step the smallest subnormal),
+    // the tie between two subnormals just below a power of two, is stored as the smallest normal
+    // without ERANGE, for 1 <= k <= the count given here for the format's precision: pairs of
+    // (precision, largest k). For a larger k, or a text off the tie by any amount, ERANGE is set
+    // as the rule says. Measured on mingw-w64 for every k: up to 22 of f's 23, 50 of d's 52 and
+    // 49 of ld's 63.
+    std::vector<std::pair<long, long>> subnormal_tie_misread = {};
 };
 
 // A C library's behaviour where the C standard leaves it open or where it is known to be wrong.
@@ -74,17 +98,22 @@ struct checked_size {
     c_library library;
 };
 
-// A format by name (binary32, binary64, x87, binary128) or by its numbers written as
-// "precision:min_exponent:max_exponent". False when the text is neither.
+// A format by name (binary32, binary64, x87, m68k-extended, binary128, double-double) or by its
+// numbers written as "precision:min_exponent:max_exponent". False when the text is neither.
 bool format_named(const std::string& name, number_format* format);
 
 // A library by name: glibc-after-rounding, glibc-before-rounding, mingw-w64, strict, either-way.
 bool library_named(const std::string& name, c_library* library);
 
-// The three sizes as this build stores them, with this build's C library.
-checked_size native_size(float_size size);
+// T's format, from numeric_limits, named as the table of formats names it when it is there. The
+// largest finite value is not looked at: it is read from the table.
+template <typename T>
+number_format format_of();
 
 // Whether two formats are the same, whatever they are called.
 bool same_format(const number_format& a, const number_format& b);
+
+// The largest finite value of the format in C99 hexadecimal notation.
+std::string largest_finite_hex(const number_format& f);
 
 #endif

@@ -21,11 +21,4 @@ struct run_result {
 // Runs command[0] with the rest of command as its arguments and waits for it to end.
 run_result run_process(const std::vector<std::string>& command, stdout_to target);
 
-// The line end of the platform's text streams.
-#ifdef _WIN32
-inline constexpr const char* text_line_end = "\r\n";
-#else
-inline constexpr const char* text_line_end = "\n";
-#endif
-
 #endif

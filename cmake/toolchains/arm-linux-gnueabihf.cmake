@@ -1,0 +1,6 @@
+# SPDX-License-Identifier: MIT
+# Cross build for 32-bit ARM Linux (hard float) with Debian's g++-arm-linux-gnueabihf, run under qemu.
+set(FPSTORED_TRIPLE arm-linux-gnueabihf)
+set(CMAKE_SYSTEM_PROCESSOR arm)
+set(FPSTORED_QEMU_ARCH arm)
+include(${CMAKE_CURRENT_LIST_DIR}/../debian-cross-linux.cmake)
