@@ -52,9 +52,7 @@ TEST_P(oracle, print_as_matches_the_exact_reference) {
 
     const auto started = std::chrono::steady_clock::now();
     case_stream make(size, s.class_index, seed);
-    for (std::uint64_t i = 0; i < begin; ++i) {
-        make.next(); // the earlier slices' cases
-    }
+    make.pass_over(begin); // the earlier slices' cases
     constexpr int mismatches_shown = 5;
     case_checker checker;
     for (std::uint64_t i = begin; i < end; ++i) {
@@ -88,6 +86,23 @@ std::vector<oracle_slice> every_slice() {
         }
     }
     return slices;
+}
+
+// A slice starts where the one before it ends: passing over cases leaves the stream where making
+// them would.
+TEST(case_stream, passing_over_cases_leaves_the_stream_where_making_them_would) {
+    for (const size_facts& s : every_size) {
+        const checked_size size = own_size(s.size);
+        for (size_t c = 0; c < case_class_count(); ++c) {
+            case_stream made(size, c, oracle_seed());
+            case_stream passed(size, c, oracle_seed());
+            for (int i = 0; i < 100; ++i) {
+                made.next();
+            }
+            passed.pass_over(100);
+            EXPECT_EQ(made.next(), passed.next()) << s.selector << " " << case_class_at(c).name;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(exact, oracle, testing::ValuesIn(every_slice()),

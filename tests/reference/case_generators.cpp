@@ -262,6 +262,10 @@ public:
         return sign() + dyadic_text(n.v, scale, nudge);
     }
 
+    // While set, the makers draw what they would draw but may leave the text unwritten: the
+    // cases are passed over, and the next one is the same as without.
+    bool passing_over = false;
+
 private:
     long p_;
     long min_exponent_;
@@ -364,6 +368,14 @@ private:
     // The exact decimal of n * 2^e, nudged by one unit in a digit past its end when nudge is
     // -1 or +1 (always less than half an ulp), and padded to at least min_digits digits.
     std::string dyadic_text(const mpz_t n, long e, int nudge, size_t min_digits = 0) {
+        if (passing_over && min_digits == 0) {
+            // The same draws, in the same order, without the digits.
+            const long scale = (e < 0 ? -e : 0) + (nudge != 0 ? uniform(1, 30) : 0);
+            if (scale != 0) {
+                coin();
+            }
+            return {};
+        }
         mpz_number digits;
         long scale = 0; // digits after the point
         if (e >= 0) {
@@ -485,4 +497,12 @@ case_stream::~case_stream() = default;
 
 std::string case_stream::next() {
     return (*make_.*method_)();
+}
+
+void case_stream::pass_over(std::uint64_t count) {
+    make_->passing_over = true;
+    for (; count > 0; --count) {
+        (*make_.*method_)();
+    }
+    make_->passing_over = false;
 }

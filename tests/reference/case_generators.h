@@ -43,6 +43,8 @@ public:
     case_stream& operator=(const case_stream&) = delete;
 
     std::string next();
+    // Passes over the next count cases, faster than making them.
+    void pass_over(std::uint64_t count);
 
     class generator; // the makers of every class, in case_generators.cpp
 
