@@ -90,12 +90,12 @@ class number_texts : public testing::TestWithParam<display_case> {};
 
 TEST_P(number_texts, write_one_line_or_fail_with_status_2) {
     const display_case& c = GetParam();
-    const checked_size own = own_size(c.size);
+    const row_outcome expected = expected_on(c, own_size(c.size));
     const run_result r = run({c.text, selector_of(c.size)});
-    switch (c.kind) {
+    switch (expected.kind) {
     case outcome::line:
         EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.out, expected_line(c, own) + line_end);
+        EXPECT_EQ(r.out, expected.line + line_end);
         EXPECT_EQ(r.err, "");
         break;
     case outcome::invalid:

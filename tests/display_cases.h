@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Number texts with the line each size must write for them, or the failure they must raise.
 // The library test and the command-line test run through this table, and the exact reference
-// checks it.
+// checks it for every target.
 #ifndef FPSTORED_TESTS_DISPLAY_CASES_H
 #define FPSTORED_TESTS_DISPLAY_CASES_H
 
@@ -13,37 +13,49 @@
 #include <utility>
 #include <vector>
 
+// Another outcome for a row, where a C library's rule or fault gives one.
+struct library_outcome {
+    std::string library; // a library's name (formats.h)
+    outcome kind;
+    std::string line = {};
+};
+
 struct display_case {
     std::string text;
     float_size size;
+    // What x86-64 Linux gives: a line written (for ld, where long double has a 64-bit
+    // significand) or a failure.
     outcome kind;
-    // What is written when kind is outcome::line; for ld, where long double has a 64-bit
-    // significand (x87, m68k-extended).
     std::string line;
     // For ld, the lines where long double has another format, by the format's name, where they
     // differ.
     std::vector<std::pair<std::string, std::string>> ld_lines = {};
+    // The outcomes of the libraries whose rules or faults give another one.
+    std::vector<library_outcome> library_outcomes = {};
 };
 
 inline void PrintTo(const display_case& c, std::ostream* os) {
     *os << '"' << c.text << "\" " << selector_of(c.size);
 }
 
-// The line a build whose size is stored as `own` says must write for c: c.line, but where the
-// format or the C library differs:
-// - where long double has more bits than x87's 64, 23 digits show no error for these; where it
-//   is double, they show double's;
-// - a library that drops the sign of a NaN (mingw-w64's printf) writes "-nan" as "nan".
-inline std::string expected_line(const display_case& c, const checked_size& own) {
-    for (const auto& [format, line] : c.ld_lines) {
-        if (c.size == float_size::ld && format == own.format.name) {
-            return line;
+// What a build whose size is stored as `own` must give for c: the library's own outcome where
+// the row has one, else c's, with the line of the format where long double has another one.
+struct row_outcome {
+    outcome kind;
+    std::string line; // when kind is outcome::line
+};
+inline row_outcome expected_on(const display_case& c, const checked_size& own) {
+    for (const library_outcome& o : c.library_outcomes) {
+        if (o.library == own.library.name) {
+            return {o.kind, o.line};
         }
     }
-    if (own.library.faults.nan_sign_dropped && c.line == "-nan") {
-        return "nan";
+    for (const auto& [format, line] : c.ld_lines) {
+        if (c.size == float_size::ld && format == own.format.name) {
+            return {c.kind, line};
+        }
     }
-    return c.line;
+    return {c.kind, c.line};
 }
 
 inline const std::vector<display_case>& display_cases() {
@@ -106,7 +118,36 @@ inline const std::vector<display_case>& display_cases() {
         {"1e-5000", fs::ld, outcome::out_of_range, ""},
         // An exact subnormal is no error; an inexact one is out of range.
         {"0x1p-149", fs::f, outcome::line, "0.00000000000"},
-        {"1e-45", fs::f, outcome::out_of_range, ""},
+        {"1e-45", fs::f, outcome::out_of_range, "", {}, {{"musl", outcome::line, "0.00000000000"}}},
+        // Just below the smallest normal float, rounding up to it: tiny only where tininess is
+        // decided before rounding, and reported there only by glibc.
+        {"0x1.fffffffp-127",
+         fs::f,
+         outcome::line,
+         "0.00000000000",
+         {},
+         {{"glibc-before-rounding", outcome::out_of_range}}},
+        // A little above the tie between the two smallest subnormal floats: tiny and inexact, but
+        // not reported where a library reports a tiny hexadecimal result only at or below the
+        // smallest subnormal (mingw-w64) or only when it is zero (musl).
+        {"0x1.8000001p-149",
+         fs::f,
+         outcome::out_of_range,
+         "",
+         {},
+         {{"mingw-w64", outcome::line, "0.00000000000"}, {"musl", outcome::line, "0.00000000000"}}},
+        // Rounding up to the subnormal power of two 2^-130: reported but where the carry hides it.
+        {"7.34683969e-40",
+         fs::f,
+         outcome::out_of_range,
+         "",
+         {},
+         {{"musl", outcome::line, "0.00000000000"}}},
+        // Beyond the largest float, but not far beyond: musl's hexadecimal reading writes inf.
+        {"0x1p130", fs::f, outcome::out_of_range, "", {}, {{"musl", outcome::line, "inf"}}},
+        // Just above the tie between 1 and the next float: a float read through double rounds
+        // twice and lands on 1.
+        {"1.000000059604644775390625000000001", fs::f, outcome::line, "1.00000011921"},
         // Other input forms the conversion accepts.
         {"0x1p-2", fs::f, outcome::line, "0.25000000000"},
         {"0x1.8p1", fs::d, outcome::line, "3.0000000000000000000"},
@@ -121,7 +162,12 @@ inline const std::vector<display_case>& display_cases() {
         {"Infinity", fs::ld, outcome::line, "inf"},
         {"nan", fs::f, outcome::line, "nan"},
         {"NaN", fs::ld, outcome::line, "nan"},
-        {"-nan", fs::d, outcome::line, "-nan"},
+        {"-nan",
+         fs::d,
+         outcome::line,
+         "-nan",
+         {},
+         {{"mingw-w64", outcome::line, "nan"}, {"musl", outcome::line, "nan"}}},
         // Nothing convertible at the start.
         {"abc", fs::f, outcome::invalid, ""},
         {"abc", fs::d, outcome::invalid, ""},

@@ -19,10 +19,11 @@ class print_as_cases : public testing::TestWithParam<display_case> {};
 
 TEST_P(print_as_cases, writes_the_stored_value_or_fails_naming_the_conversion) {
     const display_case& c = GetParam();
+    const row_outcome expected = expected_on(c, own_size(c.size));
     const capture run = captured_print_as(c.size, c.text);
-    EXPECT_EQ(run.kind, c.kind) << run.message;
-    if (c.kind == outcome::line) {
-        EXPECT_EQ(run.written, expected_line(c, own_size(c.size)) + "\n");
+    EXPECT_EQ(run.kind, expected.kind) << run.message;
+    if (expected.kind == outcome::line) {
+        EXPECT_EQ(run.written, expected.line + "\n");
     } else {
         // The message is the conversion's name, possibly followed by ": reason".
         EXPECT_EQ(run.message.rfind(conversion_of(c.size), 0), 0U) << run.message;

@@ -17,10 +17,11 @@ namespace {
 
 // What print_as does when it behaves as the row says.
 capture as_the_row_says(const display_case& row, const checked_size& size) {
+    const row_outcome expected = expected_on(row, size);
     capture c;
-    c.kind = row.kind;
-    if (row.kind == outcome::line) {
-        c.written = expected_line(row, size) + "\n";
+    c.kind = expected.kind;
+    if (expected.kind == outcome::line) {
+        c.written = expected.line + "\n";
     } else {
         c.message = conversion_of(row.size);
     }

@@ -3,7 +3,10 @@
 
 #include "mpfr_number.h"
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
+#include <cstdint>
 
 namespace {
 
@@ -66,21 +69,43 @@ std::string fixed_line(const mpfr_t value, int digits) {
     return (mpfr_signbit(value) != 0 ? "-" : "") + s;
 }
 
-// The line for text rounded to the format's subnormal precision: the value the library stores
-// for a tiny result.
-std::string subnormal_line(const checked_size& size, const std::string& text) {
-    const number_format& f = size.format;
+// Rounds exact into stored (of the format's precision) as the format stores it: in the subnormal
+// format below the smallest normal, to infinity beyond the largest value. Returns the sign of
+// stored - exact.
+int round_to_format(const number_format& f, mpfr_t stored, const mpfr_t exact) {
     const mpfr_exp_t saved_min = mpfr_get_emin();
     const mpfr_exp_t saved_max = mpfr_get_emax();
     // MPFR writes a value as m * 2^exp with 0.5 <= m < 1: its smallest subnormal has the
     // exponent min_exponent - precision + 1.
     mpfr_set_emin(f.min_exponent - f.precision + 1);
     mpfr_set_emax(f.max_exponent);
-    mpfr_number value(f.precision);
-    const int ternary = parse(value.v, text).ternary;
-    mpfr_subnormalize(value.v, ternary, MPFR_RNDN);
+    int ternary = mpfr_set(stored, exact, MPFR_RNDN);
+    ternary = mpfr_check_range(stored, ternary, MPFR_RNDN);
+    ternary = mpfr_subnormalize(stored, ternary, MPFR_RNDN);
     mpfr_set_emin(saved_min);
     mpfr_set_emax(saved_max);
+    return ternary;
+}
+
+// Parses text into stored, of the format's precision, as the format stores it below the smallest
+// normal (in the subnormal format). Returns the sign of stored - exact.
+int stored_tiny(const checked_size& size, const std::string& text, mpfr_t stored) {
+    const number_format& f = size.format;
+    const mpfr_exp_t saved_min = mpfr_get_emin();
+    const mpfr_exp_t saved_max = mpfr_get_emax();
+    mpfr_set_emin(f.min_exponent - f.precision + 1);
+    mpfr_set_emax(f.max_exponent);
+    const int ternary = mpfr_subnormalize(stored, parse(stored, text).ternary, MPFR_RNDN);
+    mpfr_set_emin(saved_min);
+    mpfr_set_emax(saved_max);
+    return ternary;
+}
+
+// The line for text rounded to the format's subnormal precision: the value the library stores
+// for a tiny result.
+std::string subnormal_line(const checked_size& size, const std::string& text) {
+    mpfr_number value(size.format.precision);
+    stored_tiny(size, text, value.v);
     return fixed_line(value.v, digits_after_point_of(size.size));
 }
 
@@ -266,6 +291,273 @@ expectation rounded_outcome(const checked_size& size, const std::string& text) {
     return r;
 }
 
+// --- musl's conversions
+// -----------------------------------------------------------------------------
+
+int hex_digit_value(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0
+               ? c - '0'
+               : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
+}
+
+// musl's scanexp: the exponent's digits, saturating as its loops do; 0 when no digit follows the
+// letter (and its sign), which is then not read.
+long long musl_exponent(const char* s) {
+    bool negative = false;
+    if (*s == '+' || *s == '-') {
+        negative = *s == '-';
+        ++s;
+    }
+    if (std::isdigit(static_cast<unsigned char>(*s)) == 0) {
+        return 0;
+    }
+    int x = 0;
+    for (; std::isdigit(static_cast<unsigned char>(*s)) != 0 && x < INT_MAX / 10; ++s) {
+        x = 10 * x + (*s - '0');
+    }
+    long long y = x;
+    for (; std::isdigit(static_cast<unsigned char>(*s)) != 0 && y < LLONG_MAX / 100; ++s) {
+        y = 10 * y + (*s - '0');
+    }
+    return negative ? -y : y;
+}
+
+// musl 1.2.2's hexfloat (src/internal/floatscan.c), step by step, with its long double of
+// musl_long_double_bits bits: whether it sets ERANGE, and else the value the size stores, in
+// stored. The first 8 significant digits go to a 32-bit integer x, the next ones (up to
+// LDBL_MANT_DIG / 4 + 1 digits in all) to a fraction y, and any nonzero digit after those adds
+// half of the last one's unit to y. The result is rounded to `bits` bits by adding a bias whose
+// unit is the result's last bit; below 32 bits, a nonzero y is folded into x's lowest bit first.
+bool musl_hexfloat(const checked_size& size, const std::string& text, mpfr_t stored) {
+    const long ld_bits = size.library.musl_long_double_bits;
+    const number_format& f = size.format;
+    const long emin = f.min_exponent - f.precision; // the exponent of the smallest subnormal
+    const char* s = after_blanks(text.c_str());
+    const bool negative = *s == '-';
+    if (*s == '+' || *s == '-') {
+        ++s;
+    }
+    s += 2; // 0x
+    std::uint32_t x = 0;
+    mpfr_number y(ld_bits);
+    mpfr_number scale(ld_bits);
+    mpfr_set_ui(y.v, 0, MPFR_RNDN);
+    mpfr_set_ui(scale.v, 1, MPFR_RNDN);
+    bool gottail = false;
+    bool gotrad = false;
+    bool gotdig = false;
+    long long rp = 0;
+    long long dc = 0;
+    for (; *s == '0'; ++s) {
+        gotdig = true;
+    }
+    if (*s == '.') {
+        gotrad = true;
+        for (++s; *s == '0'; ++s, --rp) {
+            gotdig = true;
+        }
+    }
+    for (; std::isxdigit(static_cast<unsigned char>(*s)) != 0 || *s == '.'; ++s) {
+        if (*s == '.') {
+            if (gotrad) {
+                break;
+            }
+            rp = dc;
+            gotrad = true;
+            continue;
+        }
+        gotdig = true;
+        const int d = hex_digit_value(*s);
+        if (dc < 8) {
+            x = x * 16 + static_cast<std::uint32_t>(d);
+        } else if (dc < ld_bits / 4 + 1) {
+            mpfr_div_ui(scale.v, scale.v, 16, MPFR_RNDN);
+            mpfr_mul_ui(stored, scale.v, static_cast<unsigned long>(d), MPFR_RNDN);
+            mpfr_add(y.v, y.v, stored, MPFR_RNDN); // exact: y holds at most 4 * 21 + 1 bits
+        } else if (d != 0 && !gottail) {
+            mpfr_div_2ui(stored, scale.v, 1, MPFR_RNDN);
+            mpfr_add(y.v, y.v, stored, MPFR_RNDN);
+            gottail = true;
+        }
+        ++dc;
+    }
+    mpfr_set_zero(stored, negative ? -1 : 1);
+    if (!gotdig) {
+        return false;
+    }
+    if (!gotrad) {
+        rp = dc;
+    }
+    for (; dc < 8; ++dc) {
+        x *= 16;
+    }
+    long long e2 = *s == 'p' || *s == 'P' ? musl_exponent(s + 1) : 0;
+    e2 += 4 * rp - 32;
+    if (x == 0) {
+        return false;
+    }
+    if (e2 > -emin || e2 < emin - 2 * ld_bits) {
+        return true; // far beyond the largest value, or far below the smallest
+    }
+    mpfr_number half(ld_bits);
+    mpfr_set_ui_2exp(half.v, 1, -1, MPFR_RNDN);
+    while (x < 0x80000000U) {
+        if (mpfr_cmp(y.v, half.v) >= 0) {
+            x += x + 1;
+            mpfr_mul_2ui(y.v, y.v, 1, MPFR_RNDN);
+            mpfr_sub_ui(y.v, y.v, 1, MPFR_RNDN);
+        } else {
+            x += x;
+            mpfr_mul_2ui(y.v, y.v, 1, MPFR_RNDN);
+        }
+        --e2;
+    }
+    long long bits = f.precision;
+    if (bits > 32 + e2 - emin) {
+        bits = std::max(32 + e2 - emin, 0LL);
+    }
+    mpfr_number bias(ld_bits);
+    mpfr_set_ui(bias.v, 0, MPFR_RNDN);
+    if (bits < ld_bits) {
+        mpfr_set_ui_2exp(bias.v, 1, 32 + ld_bits - bits - 1, MPFR_RNDN);
+    }
+    if (bits < 32 && mpfr_zero_p(y.v) == 0 && (x & 1) == 0) {
+        ++x;
+        mpfr_set_ui(y.v, 0, MPFR_RNDN);
+    }
+    // y = bias + x + y; y -= bias, each rounded to the long double's bits (the sign is applied
+    // last: every step rounds to nearest, which is symmetric).
+    mpfr_number sum(ld_bits);
+    mpfr_add_ui(sum.v, bias.v, x, MPFR_RNDN);
+    mpfr_add(sum.v, sum.v, y.v, MPFR_RNDN);
+    mpfr_sub(sum.v, sum.v, bias.v, MPFR_RNDN);
+    if (mpfr_zero_p(sum.v) != 0) {
+        return true;
+    }
+    // scalbnl(y, e2), then the conversion to the size's type: one rounding into its format.
+    mpfr_mul_2si(sum.v, sum.v, static_cast<long>(e2), MPFR_RNDN);
+    if (negative) {
+        mpfr_neg(sum.v, sum.v, MPFR_RNDN);
+    }
+    round_to_format(f, stored, sum.v);
+    return false;
+}
+
+// musl 1.2.2's decfloat (src/internal/floatscan.c) from where its big-number work ends: the
+// value is then y * 2^e2 with y the first musl_long_double_bits bits as an integer, and the rest
+// is known only as zero, below a half, a half or above a half of y's last unit. Those come from
+// MPFR here; the rounding that follows is musl's, step by step, in its long double: a bias whose
+// unit is the result's last bit, the tail added as 0.25, 0.5 or 0.75 of y's unit (and 1 more when
+// that was lost in the sum, counted the wrong way for a negative value), and the flag that marks
+// a denormal result cleared by a carry into the next binade. Returns whether it sets ERANGE, and
+// else the value the size stores, in stored.
+bool musl_decfloat(const checked_size& size, const std::string& text, mpfr_t stored) {
+    const long ld_bits = size.library.musl_long_double_bits;
+    const number_format& f = size.format;
+    const long emin = f.min_exponent - f.precision; // the exponent of the smallest subnormal
+    const long emax = -emin - f.precision + 3;
+    mpfr_number head(ld_bits + 1); // y and the bit below it, truncated
+    char* end = nullptr;
+    mpfr_clear_flags();
+    const bool exact_tail = mpfr_strtofr(head.v, text.c_str(), &end, 10, MPFR_RNDZ) == 0;
+    if (mpfr_overflow_p() != 0 || mpfr_underflow_p() != 0) {
+        return true; // musl sees the decimal exponent far out of range before any arithmetic
+    }
+    const int sign = mpfr_signbit(head.v) != 0 ? -1 : 1;
+    mpfr_abs(head.v, head.v, MPFR_RNDN);
+    long e2 = static_cast<long>(mpfr_get_exp(head.v)) - ld_bits; // y in [2^(bits-1), 2^bits)
+    mpfr_mul_2si(head.v, head.v, -e2, MPFR_RNDN);                // y and its half unit
+    mpfr_number y(ld_bits);
+    mpfr_rint_floor(y.v, head.v, MPFR_RNDN);
+    const bool half = mpfr_cmp(y.v, head.v) != 0;
+    // The tail as musl adds it: 0.25 below a half, 0.5 at a half, 0.75 above; 0 when there is none.
+    const double tail = half ? (exact_tail ? 0.5 : 0.75) : (exact_tail ? 0 : 0.25);
+
+    long bits = f.precision;
+    bool denormal = false;
+    if (bits > ld_bits + e2 - emin) {
+        bits = std::max(ld_bits + e2 - emin, 0L);
+        denormal = true;
+    }
+    if (sign < 0) {
+        mpfr_neg(y.v, y.v, MPFR_RNDN);
+    }
+    mpfr_number bias(ld_bits);
+    mpfr_number frac(ld_bits);
+    mpfr_set_ui(bias.v, 0, MPFR_RNDN);
+    mpfr_set_ui(frac.v, 0, MPFR_RNDN);
+    if (bits < ld_bits) {
+        mpfr_set_si_2exp(bias.v, sign, 2 * ld_bits - bits - 1, MPFR_RNDN);
+        mpfr_number unit(ld_bits);
+        mpfr_set_ui_2exp(unit.v, 1, ld_bits - bits, MPFR_RNDN);
+        mpfr_fmod(frac.v, y.v, unit.v, MPFR_RNDN);
+        mpfr_sub(y.v, y.v, frac.v, MPFR_RNDN);
+        mpfr_add(y.v, y.v, bias.v, MPFR_RNDN);
+    }
+    if (tail != 0) {
+        mpfr_add_d(frac.v, frac.v, tail * sign, MPFR_RNDN);
+        if (ld_bits - bits >= 2 && mpfr_integer_p(frac.v) != 0) {
+            mpfr_add_ui(frac.v, frac.v, 1, MPFR_RNDN);
+        }
+    }
+    mpfr_add(y.v, y.v, frac.v, MPFR_RNDN);
+    mpfr_sub(y.v, y.v, bias.v, MPFR_RNDN);
+
+    // (e2 + LDBL_MANT_DIG & INT_MAX) > emax - 5, in musl's int
+    const unsigned int wrapped = static_cast<unsigned int>(e2 + ld_bits) & INT_MAX;
+    if (static_cast<long>(wrapped) > emax - 5) {
+        if (mpfr_cmpabs_ui(y.v, 1) > 0 && mpfr_get_exp(y.v) > ld_bits) { // |y| >= 2^bits
+            if (denormal && bits == ld_bits + e2 - emin) {
+                denormal = false;
+            }
+            mpfr_div_2ui(y.v, y.v, 1, MPFR_RNDN);
+            ++e2;
+        }
+        if (e2 + ld_bits > emax || (denormal && mpfr_zero_p(frac.v) == 0)) {
+            return true;
+        }
+    }
+    mpfr_mul_2si(y.v, y.v, e2, MPFR_RNDN);
+    round_to_format(f, stored, y.v);
+    return false;
+}
+
+// The outcome where musl reads the text, with what parts it from a correctly rounding library
+// with the same tininess rule as its note.
+expectation musl_outcome(const checked_size& size, const std::string& text) {
+    checked_size correctly_rounding = size;
+    correctly_rounding.library.musl_long_double_bits = 0;
+    const expectation correct = rounded_outcome(correctly_rounding, text);
+    mpfr_number value(64);
+    const parsed p = parse(value.v, text);
+    const bool hex = is_hex(text.c_str());
+    if (!p.consumed || mpfr_nan_p(value.v) != 0 ||
+        (mpfr_inf_p(value.v) != 0 && !p.beyond_mpfr_range) ||
+        (mpfr_zero_p(value.v) != 0 && !p.below_mpfr_range)) {
+        return correct; // nothing read, a NaN, an infinity or zero: nothing to round
+    }
+    mpfr_number stored(size.format.precision);
+    expectation r;
+    if (hex ? musl_hexfloat(size, text, stored.v) : musl_decfloat(size, text, stored.v)) {
+        r.kind = outcome::out_of_range;
+        return r;
+    }
+    r.kind = outcome::line;
+    if (mpfr_inf_p(stored.v) != 0) {
+        r.line = mpfr_signbit(stored.v) != 0 ? "-inf" : "inf";
+    } else {
+        r.line = fixed_line(stored.v, digits_after_point_of(size.size));
+    }
+    if (correct.kind == outcome::out_of_range) {
+        r.note = !hex                        ? "tiny_carry_unreported"
+                 : mpfr_inf_p(stored.v) != 0 ? "hex_overflow_unreported"
+                                             : "hex_tiny_unreported";
+    } else if (correct.line != r.line) {
+        r.note = hex ? "hex_tail_read_as_tie" : "decimal_misread";
+    }
+    return r;
+}
+
 // --- Known faults -------------------------------------------------------------------------------
 
 // text with a written decimal exponent of magnitude above limit replaced by limit, as a
@@ -431,7 +723,8 @@ expectation exact_outcome(const checked_size& size, const std::string& text) {
     const std::string read_as = faults.decimal_exponent_limit != 0
                                     ? exponent_limited(text, faults.decimal_exponent_limit)
                                     : text;
-    expectation r = rounded_outcome(size, read_as);
+    expectation r = size.library.musl_long_double_bits != 0 ? musl_outcome(size, read_as)
+                                                            : rounded_outcome(size, read_as);
     if (read_as != text) {
         const expectation correct = rounded_outcome(size, text);
         if (r.kind != correct.kind || r.line != correct.line) {

@@ -39,6 +39,8 @@ const std::vector<c_library>& named_libraries() {
         {"mingw-w64",
          {false, 0, 0, false, true, true},
          {19999, true, true, {{24, 22}, {53, 50}, {64, 49}}}},
+        // musl 1.2.2 with binary128 long double (emscripten's), measured under node.
+        {"musl", {true, 0, 0, false}, {0, true}, 113},
         // ERANGE for every inexact tiny result, tininess after rounding.
         {"strict", {false, 0, 0, false}, {}},
         {"either-way", {false, 0, 0, true}, {}},

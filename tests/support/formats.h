@@ -68,7 +68,8 @@ struct known_faults {
     // A decimal exponent written with a magnitude above this is read as this magnitude (0: no
     // limit). mingw-w64 (gdtoa) reads "1" followed by 20000 zeros and "e-20000" as 10.
     long decimal_exponent_limit = 0;
-    // A NaN with its sign bit set is written without the sign: "-nan" comes out as "nan".
+    // A NaN is written without its sign: "-nan" comes out as "nan". mingw-w64's printf drops the
+    // sign; musl's conversions never read it.
     bool nan_sign_dropped = false;
     // Double precision only: a decimal text whose value lies below the midpoint between the
     // largest double and 2^1024 by less than 10^-18 (so it has more than 327 digits) is stored
@@ -89,6 +90,23 @@ struct c_library {
     std::string name;
     underflow_rule underflow;
     known_faults faults;
+    // musl reads texts with arithmetic of its own in long double, of this many bits (0: not
+    // musl), and the reference runs the same steps (musl_decfloat and musl_hexfloat in
+    // exact_reference.cpp). What follows from them, measured on emscripten's musl 1.2.2 under
+    // node in all three sizes:
+    // - decimal texts are rounded correctly, with tininess decided before rounding, but a tiny
+    //   inexact result whose rounding carries it up to the next power of two (the smallest
+    //   normal, or a subnormal power of two, the smallest subnormal included) is not reported:
+    //   the carry clears the flag that marks the result denormal (tiny_carry_unreported). In the
+    //   two lowest binades a negative value's tail is counted the wrong way, so there it is
+    //   rounded down and reported;
+    // - hexadecimal texts: the first 32 significant bits go to an integer, the rest to a
+    //   fraction; a tiny result is reported only when it rounds to zero (hex_tiny_unreported);
+    //   a value beyond the largest but below about 2^(max_exponent + precision + 29) is written
+    //   as inf without ERANGE (hex_overflow_unreported); and a tail that falls exactly at the
+    //   round bit of musl's arithmetic is read as a tie (hex_tail_read_as_tie).
+    // The sign of a NaN is never read (nan_sign_dropped).
+    long musl_long_double_bits = 0;
 };
 
 // One size of the tool as it is checked: the size, the format it stores and the library.
@@ -102,7 +120,8 @@ struct checked_size {
 // numbers written as "precision:min_exponent:max_exponent". False when the text is neither.
 bool format_named(const std::string& name, number_format* format);
 
-// A library by name: glibc-after-rounding, glibc-before-rounding, mingw-w64, strict, either-way.
+// A library by name: glibc-after-rounding, glibc-before-rounding, mingw-w64, musl, strict,
+// either-way.
 bool library_named(const std::string& name, c_library* library);
 
 // T's format, from numeric_limits, named as the table of formats names it when it is there. The
