@@ -149,6 +149,13 @@ TEST_P(unwritable_output, is_reported_with_status_3) {
     }
 #endif
     const run_result r = run({"0.1", "d"}, GetParam());
+    if (GetParam() == stdout_to::closed && own_target().closed_output_reopened) {
+        // The value goes to the /dev/null put in the closed output's place.
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "");
+        return;
+    }
     EXPECT_EQ(r.status, 3);
     ASSERT_FALSE(r.err.empty());
     EXPECT_EQ(r.err.find(line_end), r.err.size() - line_end.size()) << "one line: " << r.err;
@@ -156,7 +163,10 @@ TEST_P(unwritable_output, is_reported_with_status_3) {
 }
 
 INSTANTIATE_TEST_SUITE_P(targets, unwritable_output,
-                         testing::Values(stdout_to::full_device, stdout_to::closed));
+                         testing::Values(stdout_to::full_device, stdout_to::closed),
+                         [](const testing::TestParamInfo<stdout_to>& info) {
+                             return info.param == stdout_to::full_device ? "full_device" : "closed";
+                         });
 
 TEST(cli, failed_conversion_outranks_unwritable_output) {
 #ifdef _WIN32

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
 // Checks the description of this build's target (support/targets.cpp) against the machine the
-// tests run on: a build for a platform that is described wrongly, or not at all, says here which
-// fact is wrong, before the cases that rest on it fail by the thousand.
+// tests run on, its C library's probes (support/formats.cpp) included: a build for a platform that
+// is described wrongly, or not at all, says here which fact is wrong, before the cases that rest on
+// it fail by the thousand.
+#include "support/print_as_capture.h"
 #include "support/targets.h"
+#include "support/verdict.h"
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -57,19 +62,54 @@ TEST(target_description, has_the_formats_of_this_build) {
     expect_format<long double>(float_size::ld);
 }
 
-TEST(target_description, has_the_tininess_rule_of_this_c_library) {
-    const underflow_rule& rule = own_size(float_size::f).library.underflow;
-    if (rule.tiny_inexact_either_way) {
-        GTEST_SKIP() << own_target().library << " has no rule for tininess to check";
+TEST(target_description, has_a_probe_for_every_rule_of_its_c_library) {
+    const c_library& library = own_size(float_size::f).library;
+    for (const std::string& rule : rules_of(library)) {
+        bool probed = false;
+        for (const library_probe& p : library.probes) {
+            probed = probed || p.rule == rule;
+        }
+        EXPECT_TRUE(probed) << library.name << " has the rule " << rule
+                            << ", but no probe in tests/support/formats.cpp tells it apart";
     }
-    // Just below the smallest normal float, and rounding up to it: tiny only before rounding.
-    errno = 0;
-    std::strtof("0x1.fffffffp-127", nullptr);
-    const bool tiny_before_rounding = errno == ERANGE;
-    EXPECT_EQ(rule.tiny_before_rounding, tiny_before_rounding)
-        << own_target_name() << " says " << own_target().library << " decides tininess "
-        << (rule.tiny_before_rounding ? "before" : "after") << " rounding, but here it is "
-        << (tiny_before_rounding ? "before" : "after");
+}
+
+// Each probe through print_as here: the library's rules and faults as the target really has them.
+TEST(target_description, its_c_library_gives_each_probe_its_outcome) {
+    const c_library& library = own_size(float_size::f).library;
+    if (rules_of(library).empty()) {
+        GTEST_SKIP() << library.name << " has no rule to probe";
+    }
+    for (const library_probe& p : library.probes) {
+        expectation expected;
+        expected.kind = p.kind;
+        expected.line = p.line;
+        const capture got = captured_print_as(p.size, p.text);
+        EXPECT_EQ(compared(expected, got, p.size), verdict::same)
+            << own_target_name() << " says " << library.name << " has the rule " << p.rule
+            << ", shown by " << p.text.substr(0, 60) << (p.text.size() > 60 ? "..." : "") << " "
+            << selector_of(p.size) << ": " << described(expected, p.size) << ", but here it is "
+            << described(got, p.size);
+    }
+}
+
+// The line end of a text stream, as the tool's output gets it: written to a file in text mode
+// and read back as bytes.
+TEST(target_description, has_the_line_end_of_this_build) {
+    const std::string file = testing::TempDir() + "fpstored_line_end.txt";
+    {
+        std::ofstream out(file);
+        out << "x" << std::endl;
+    }
+    std::ifstream in(file, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    in.close();
+    std::remove(file.c_str());
+    EXPECT_EQ(written, "x" + own_target().line_end)
+        << own_target_name() << " says its line end is "
+        << testing::PrintToString(own_target().line_end) << ", but a text stream here writes "
+        << testing::PrintToString(written.substr(1));
 }
 
 } // namespace

@@ -60,5 +60,22 @@ int main(int argc, char* argv[]) {
                 "%d mismatches, %d within the latitude allowed\n",
                 target.name.c_str(), sizes[2].format.name.c_str(), target.library.c_str(), rows,
                 mismatches, latitude_taken);
-    return mismatches == 0 ? 0 : 1;
+
+    // The library's probes, which its target's build runs on the target, decide here as there.
+    int probe_mismatches = 0;
+    for (const library_probe& p : sizes[0].library.probes) {
+        const checked_size& size = sizes[static_cast<int>(p.size)];
+        const expectation expected = exact_outcome(size, p.text);
+        const capture said = as_the_row_says({p.text, p.size, p.kind, p.line}, size);
+        if (compared(expected, said, p.size) == verdict::mismatch) {
+            ++probe_mismatches;
+            std::printf("MISMATCH probe %s: \"%s\" %s\n  the probe says:     %s\n  the reference "
+                        "says: %s\n",
+                        p.rule.c_str(), p.text.c_str(), selector_of(p.size),
+                        described(said, p.size).c_str(), described(expected, p.size).c_str());
+        }
+    }
+    std::printf("probes of %s against the exact reference: %zu probes, %d mismatches\n",
+                target.library.c_str(), sizes[0].library.probes.size(), probe_mismatches);
+    return mismatches == 0 && probe_mismatches == 0 ? 0 : 1;
 }

@@ -28,19 +28,84 @@ const std::vector<number_format>& named_formats() {
     return formats;
 }
 
+// Probes that several libraries share.
+const library_probe glibc_round_bit_dropped{"round_bit_dropped", float_size::f, "0x1.000001p-127",
+                                            outcome::line, "0.00000000000"};
+// Just below the smallest normal float, and rounding up to it at float's precision.
+const std::string below_smallest_normal = "1.17549435e-38";
+const library_probe nan_sign_dropped{"nan_sign_dropped", float_size::d, "-nan", outcome::line,
+                                     "nan"};
+
 const std::vector<c_library>& named_libraries() {
     static const std::vector<c_library> libraries = {
         // glibc 2.36 on x86 (x86-64 and i686) and riscv64, which detect tininess after rounding.
-        {"glibc-after-rounding", {false, every_binade, 1, false}, {}},
+        {"glibc-after-rounding",
+         {false, every_binade, 1, false},
+         {},
+         0,
+         {{"tiny_after_rounding", float_size::f, below_smallest_normal, outcome::line,
+           "0.00000000000"},
+          glibc_round_bit_dropped}},
         // glibc 2.36 on aarch64, s390x, armhf, ppc64el and m68k, which detect tininess before
         // rounding.
-        {"glibc-before-rounding", {true, every_binade, 1, false}, {}},
+        {"glibc-before-rounding",
+         {true, every_binade, 1, false},
+         {},
+         0,
+         {{"tiny_before_rounding", float_size::f, below_smallest_normal, outcome::out_of_range},
+          glibc_round_bit_dropped}},
         // mingw-w64's runtime (gdtoa conversions, its own printf), measured under wine.
         {"mingw-w64",
          {false, 0, 0, false, true, true},
-         {19999, true, true, {{24, 22}, {53, 50}, {64, 49}}}},
+         {19999, true, true, {{24, 22}, {53, 50}, {64, 49}}},
+         0,
+         {{"tiny_after_rounding", float_size::f, below_smallest_normal, outcome::line,
+           "0.00000000000"},
+          // Below the midpoint between the largest subnormal and the smallest normal at float's
+          // precision, but above it in the subnormal format.
+          {"tiny_on_the_stored_result", float_size::f, "1.1754943e-38", outcome::line,
+           "0.00000000000"},
+          {"hex_reported_below_step_only", float_size::f, "0x1.000003p-127", outcome::line,
+           "0.00000000000"},
+          {"decimal_exponent_limit", float_size::f, "1" + std::string(20000, '0') + "e-20000",
+           outcome::line, "10.00000000000"},
+          nan_sign_dropped,
+          {"double_overflow_edge", float_size::d,
+           "17976931348623158079372897140530341507993413271003782693617377898044496829276475094664"
+           "90179775872070963302864166928879109465555478519404026306574886715058206819089020007083"
+           "83676273854845817711531764475730270069855571366959622842914819860834936475292719074168"
+           "444365510704342711559699508093042880177904174497791.9999999999999999999999",
+           outcome::line,
+           "39916806190694391801471724019846200448140686739738613253196114883526948342591053888870"
+           "24693129010403581446085963566227411066152417117618051289163954099270914223083441297907"
+           "51600429499413612186451585081022786236509391118414187766712343937845668680682364554859"
+           "65162797860891913877194725453201408.0000000000000000000"},
+          // 1.5 times the smallest subnormal float: the tie between it and the next.
+          {"subnormal_tie_misread", float_size::f,
+           "2.1019476964872256063855943749348741969203929128147736576356024258346866240287909022299"
+           "57282543182373046875e-45",
+           outcome::line, "0.00000000000"}}},
         // musl 1.2.2 with binary128 long double (emscripten's), measured under node.
-        {"musl", {true, 0, 0, false}, {0, true}, 113},
+        {"musl",
+         {true, 0, 0, false},
+         {0, true},
+         113,
+         {// Rounding up to 2^-130 in the subnormal format.
+          {"tiny_carry_unreported", float_size::f, "7.34683969e-40", outcome::line,
+           "0.00000000000"},
+          // A little above -1.5 times the smallest subnormal float, which rounds to twice it.
+          {"negative_tail_rounded_down", float_size::f,
+           "-2.101947696487225606385594374934874196920392912814773657635602425834686624028790902229"
+           "957282543182373046875000001e-45",
+           outcome::out_of_range},
+          {"hex_tiny_unreported", float_size::f, "0x1.8000001p-149", outcome::line,
+           "0.00000000000"},
+          {"hex_overflow_unreported", float_size::f, "0x1p130", outcome::line, "inf"},
+          // The 30th significant digit is the round bit of musl's arithmetic when the first is 1:
+          // 2^112 + 1 + 2^-4 is read as a tie and rounded to the even 2^112 + 2.
+          {"hex_tail_read_as_tie", float_size::ld, "0x1." + std::string(27, '0') + "11p112",
+           outcome::line, "5192296858534827628530496329220098.00000000000000000000000"},
+          nan_sign_dropped}},
         // ERANGE for every inexact tiny result, tininess after rounding.
         {"strict", {false, 0, 0, false}, {}},
         {"either-way", {false, 0, 0, true}, {}},
@@ -91,6 +156,33 @@ bool format_named(const std::string& name, number_format* format) {
 
 bool library_named(const std::string& name, c_library* library) {
     return find_named(named_libraries(), name, library);
+}
+
+std::vector<std::string> rules_of(const c_library& library) {
+    const underflow_rule& u = library.underflow;
+    const known_faults& f = library.faults;
+    std::vector<std::string> rules;
+    if (library.musl_long_double_bits != 0) {
+        rules = {"tiny_carry_unreported", "negative_tail_rounded_down", "hex_tiny_unreported",
+                 "hex_overflow_unreported", "hex_tail_read_as_tie"};
+    } else if (!u.tiny_inexact_either_way) {
+        rules.push_back(u.tiny_before_rounding ? "tiny_before_rounding" : "tiny_after_rounding");
+    }
+    const std::pair<bool, const char*> others[] = {
+        {u.round_bit_dropped_hex_binades > 0, "round_bit_dropped"},
+        {u.hex_reported_below_step_only, "hex_reported_below_step_only"},
+        {u.tiny_on_the_stored_result, "tiny_on_the_stored_result"},
+        {f.decimal_exponent_limit != 0, "decimal_exponent_limit"},
+        {f.nan_sign_dropped, "nan_sign_dropped"},
+        {f.double_overflow_edge, "double_overflow_edge"},
+        {!f.subnormal_tie_misread.empty(), "subnormal_tie_misread"},
+    };
+    for (const auto& [has, name] : others) {
+        if (has) {
+            rules.emplace_back(name);
+        }
+    }
+    return rules;
 }
 
 template <typename T>

@@ -85,6 +85,17 @@ struct known_faults {
     std::vector<std::pair<long, long>> subnormal_tie_misread = {};
 };
 
+// A text that tells one of a library's rules or faults apart, with what the library gives for it
+// (the smallest such text that was found). target_description_test runs each on the target and
+// check_display_table each against the exact reference.
+struct library_probe {
+    std::string rule; // as rules_of names it
+    float_size size;
+    std::string text;
+    outcome kind;
+    std::string line = {}; // when kind is outcome::line
+};
+
 // A C library's behaviour where the C standard leaves it open or where it is known to be wrong.
 struct c_library {
     std::string name;
@@ -107,7 +118,16 @@ struct c_library {
     //   round bit of musl's arithmetic is read as a tie (hex_tail_read_as_tie).
     // The sign of a NaN is never read (nan_sign_dropped).
     long musl_long_double_bits = 0;
+    // A probe for each of the rules and faults above that the library has.
+    std::vector<library_probe> probes = {};
 };
+
+// The names of the rules and faults a library has, by the fields above: tiny_after_rounding or
+// tiny_before_rounding, round_bit_dropped, hex_reported_below_step_only,
+// tiny_on_the_stored_result, musl's (tiny_carry_unreported, negative_tail_rounded_down,
+// hex_tiny_unreported, hex_overflow_unreported, hex_tail_read_as_tie) and the faults by their
+// field names.
+std::vector<std::string> rules_of(const c_library& library);
 
 // One size of the tool as it is checked: the size, the format it stores and the library.
 struct checked_size {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "targets.h"
 
+#include <stdexcept>
+
 #ifndef FPSTORED_TARGET
 #error "FPSTORED_TARGET must name the target this build is for"
 #endif
@@ -20,7 +22,7 @@ const std::vector<target_description>& descriptions() {
         {"riscv64-linux-gnu", "binary128", "glibc-after-rounding", "\n", {}},
         {"m68k-linux-gnu", "m68k-extended", "glibc-before-rounding", "\n", {}},
         {"x86_64-w64-mingw32", "x87", "mingw-w64", "\r\n", {}},
-        {"wasm32-emscripten", "binary128", "musl", "\n", {}},
+        {"wasm32-emscripten", "binary128", "musl", "\n", {}, true},
     };
     return targets;
 }
@@ -67,8 +69,14 @@ checked_size size_on(const target_description& target, float_size size) {
     const char* const format = size == float_size::f   ? "binary32"
                                : size == float_size::d ? "binary64"
                                                        : target.long_double.c_str();
-    format_named(format, &s.format);
-    library_named(target.library, &s.library);
+    if (!format_named(format, &s.format)) {
+        throw std::invalid_argument("the description of " + target.name +
+                                    " names an unknown format: " + format);
+    }
+    if (!library_named(target.library, &s.library)) {
+        throw std::invalid_argument("the description of " + target.name +
+                                    " names an unknown C library: " + target.library);
+    }
     return s;
 }
 

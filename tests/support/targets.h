@@ -18,6 +18,9 @@ struct target_description {
     std::string library;          // a C library name (formats.h)
     std::string line_end;         // of the tool's output, as a process writes it
     std::vector<std::string> aka; // other names the same target goes by (i386-linux-gnu)
+    // The emulator gives a program started with its standard output closed /dev/null there
+    // instead (node does, before any of the program runs), so the value is lost with status 0.
+    bool closed_output_reopened = false;
 };
 
 // The description of the target with this name; false when none has it.
@@ -32,7 +35,8 @@ const target_description& own_target();
 const std::string& own_target_name();
 
 // A size as a target stores it: f and d as binary32 and binary64, ld in the target's format;
-// with the target's C library.
+// with the target's C library. Throws std::invalid_argument when the description names a format
+// or library that formats.h does not know.
 checked_size size_on(const target_description& target, float_size size);
 
 // A size as this build stores it.

@@ -1,0 +1,35 @@
+# SPDX-License-Identifier: MIT
+# The npm package of the WebAssembly build, fpstored-VERSION.tgz, made with npm pack from a folder
+# of its own: bin/fpstored.js (the tool, with its module inside), the man page, the license and a
+# README for npm users. npm pack gives every file the same date and mode, so the same build
+# gives the same bytes.
+find_program(FPSTORED_NPM npm)
+if(NOT FPSTORED_NPM)
+    message(WARNING "npm not found: the build makes no npm package")
+    return()
+endif()
+# The node versions the package is tested with: the major version of the node that runs the
+# tests.
+execute_process(COMMAND ${FPSTORED_NODE} --version OUTPUT_VARIABLE node_version
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+string(REGEX REPLACE "^v([0-9]+)\\..*" "\\1.x" FPSTORED_NODE_ENGINES "${node_version}")
+set(stage ${CMAKE_BINARY_DIR}/npm-package)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/npm/package.json.in ${CMAKE_BINARY_DIR}/npm-package.json
+               @ONLY)
+set(FPSTORED_NPM_PACKAGE ${CMAKE_BINARY_DIR}/fpstored-${PROJECT_VERSION}.tgz)
+add_custom_command(OUTPUT ${FPSTORED_NPM_PACKAGE}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${stage}/bin ${stage}/man
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/npm-package.json ${stage}/package.json
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/npm/README.md ${stage}/README.md
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${stage}/LICENSE
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/doc/fpstored.1 ${stage}/man/fpstored.1
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:fpstored> ${stage}/bin/fpstored.js
+    # npm keeps its cache and logs in the build folder, and asks no registry.
+    COMMAND ${CMAKE_COMMAND} -E env npm_config_cache=${CMAKE_BINARY_DIR}/npm-cache
+            npm_config_update_notifier=false npm_config_offline=true
+            ${FPSTORED_NPM} pack --silent --pack-destination ${CMAKE_BINARY_DIR} ${stage}
+    DEPENDS fpstored ${CMAKE_BINARY_DIR}/npm-package.json ${PROJECT_SOURCE_DIR}/packaging/npm/README.md
+            ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/doc/fpstored.1
+    VERBATIM)
+add_custom_target(npm_package ALL DEPENDS ${FPSTORED_NPM_PACKAGE})
