@@ -68,11 +68,23 @@ install_compressed(${PROJECT_SOURCE_DIR}/doc/fpstored.1 ${CMAKE_INSTALL_MANDIR}/
 install_compressed(${PROJECT_SOURCE_DIR}/packaging/changelog ${CMAKE_INSTALL_DOCDIR})
 install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR} ${data_mode})
 
-# Shell completion, where Debian's bash, zsh and fish look for completions that packages ship.
+# Shell completion, where Debian's bash, zsh and fish look for it: bash-completion and fish in
+# share/bash-completion/completions and share/fish/vendor_completions.d under each folder of
+# XDG_DATA_DIRS (by default /usr/local/share and /usr/share); zsh in vendor-completions for
+# packages under /usr, and in site-functions under /usr/local (in its default fpath) and any other
+# prefix. The zsh folder is chosen by the prefix of the install itself (cmake --install --prefix,
+# or /usr for cpack), not the one the build was configured with.
 install(FILES completion/fpstored.bash DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
         RENAME fpstored ${data_mode})
-install(FILES completion/_fpstored DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions
-        ${data_mode})
+install(CODE "
+    if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
+        set(zsh_completions vendor-completions)
+    else()
+        set(zsh_completions site-functions)
+    endif()
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/zsh/\${zsh_completions}\"
+         TYPE FILE PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
+         FILES \"${PROJECT_SOURCE_DIR}/completion/_fpstored\")")
 install(FILES completion/fpstored.fish DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d
         ${data_mode})
 

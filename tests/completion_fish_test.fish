@@ -1,8 +1,12 @@
 #!/usr/bin/env fish
 # SPDX-License-Identifier: MIT
 # Loads the fish completion and checks what fish offers for each typed line.
-# Usage: completion_fish_test.fish path/to/fpstored.fish
-source $argv[1]; or exit 2
+# Usage: completion_fish_test.fish path/to/fpstored.fish   sources that file
+#        completion_fish_test.fish --autoload              lets fish find it, as it does for a
+#                                                          command typed, in XDG_DATA_DIRS
+if test "$argv[1]" != --autoload
+    source $argv[1]; or exit 2
+end
 set -g failures 0
 
 # offers TYPED EXPECTED...: fish offers exactly EXPECTED (word, tab, description) after TYPED.

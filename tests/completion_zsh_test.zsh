@@ -2,10 +2,25 @@
 # SPDX-License-Identifier: MIT
 # Loads the zsh completion into a real interactive zsh on a pseudo-terminal, presses Tab after
 # each typed line, and checks what it offers: the sizes listed, or the word it completes.
-# Usage: completion_zsh_test.zsh FOLDER   (the folder that holds _fpstored)
+# Usage: completion_zsh_test.zsh FOLDER      the folder that holds _fpstored, put before the
+#                                            default fpath
+#        completion_zsh_test.zsh --root ROOT  zsh's own default fpath, with the folders under
+#                                            /usr/local taken from ROOT/usr/local: an install
+#                                            into /usr/local (with DESTDIR=ROOT) as zsh finds it
 setopt extendedglob
 zmodload zsh/zpty || exit 2
-folder=${1:A}
+if [[ $1 == --root ]]; then
+    local_folder=/usr/local/share/zsh/site-functions
+    default_fpath=($(zsh -f -c 'print -r -- $fpath'))
+    if (( ! ${default_fpath[(Ie)$local_folder]} )); then
+        print -r -- "zsh's default fpath has no $local_folder: ${default_fpath}"
+        exit 1
+    fi
+    # fpath as zsh starts with it, with /usr/local in ROOT
+    fpath_setup="fpath=(\${fpath/#\/usr\/local/${2:A}/usr/local})"
+else
+    fpath_setup="fpath=(${1:A} \$fpath)"
+fi
 scratch=$(mktemp -d) || exit 2
 trap 'rm -rf $scratch' EXIT
 failures=0
@@ -16,7 +31,7 @@ tab() {
     local typed=$1 out chunk
     rm -f $scratch/buffer
     zpty -b comp zsh -f -i
-    zpty -w comp "PS1='>'; fpath=($folder \$fpath); autoload -Uz compinit; compinit -u -D" \
+    zpty -w comp "PS1='>'; $fpath_setup; autoload -Uz compinit; compinit -u -D" \
         "-d $scratch/zcompdump; unsetopt beep; show-buffer() { print -rn -- \$BUFFER > $scratch/buffer };" \
         "zle -N show-buffer; bindkey '^X' show-buffer; print READY-\$((6*7))"
     out=''
