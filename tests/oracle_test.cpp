@@ -76,12 +76,13 @@ TEST_P(oracle, print_as_matches_the_exact_reference) {
     }
 }
 
+// ld first: its slices take longest, and CTest starts the tests in this order on a first run.
 std::vector<oracle_slice> every_slice() {
     std::vector<oracle_slice> slices;
-    for (const size_facts& size : every_size) {
+    for (const float_size size : {float_size::ld, float_size::d, float_size::f}) {
         for (size_t c = 0; c < case_class_count(); ++c) {
             for (int slice = 0; slice < case_class_at(c).slices; ++slice) {
-                slices.push_back({size.size, c, slice});
+                slices.push_back({size, c, slice});
             }
         }
     }

@@ -426,15 +426,15 @@ struct class_entry {
 
 using g = case_stream::generator;
 const class_entry classes[] = {
-    {{"random_decimal", 420000, 4}, &g::random_decimal},
-    {{"midpoint", 250000, 5}, &g::midpoint},
+    {{"random_decimal", 420000, 9}, &g::random_decimal},
+    {{"midpoint", 250000, 11}, &g::midpoint},
     {{"tie_at_cut", 120000, 1}, &g::tie_at_cut},
-    {{"range_edge", 30000, 6}, &g::range_edge},
-    {{"hexadecimal", 100000, 1}, &g::hexadecimal},
+    {{"range_edge", 30000, 13}, &g::range_edge},
+    {{"hexadecimal", 100000, 2}, &g::hexadecimal},
     {{"blanks_and_trailing_text", 50000, 1}, &g::blanks_and_trailing_text},
-    {{"long_exponent", 29800, 1}, &g::long_exponent},
+    {{"long_exponent", 29800, 2}, &g::long_exponent},
     {{"digits_100000", 200, 1}, &g::digits_100000},
-    {{"subnormal_round_bit", 20000, 1}, &g::subnormal_round_bit},
+    {{"subnormal_round_bit", 20000, 3}, &g::subnormal_round_bit},
     {{"subnormal_tie", 4000, 1}, &g::subnormal_tie},
 };
 
