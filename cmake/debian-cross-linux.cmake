@@ -15,7 +15,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 if(FPSTORED_QEMU_ARCH)
     # No binfmt handler runs foreign programs here: CTest starts them under qemu, which finds the
-    # target's dynamic loader and libraries (for the test programs) in the cross sysroot.
-    find_program(FPSTORED_QEMU qemu-${FPSTORED_QEMU_ARCH}-static REQUIRED)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${FPSTORED_QEMU} -L /usr/${FPSTORED_TRIPLE})
+    # target's dynamic loader and libraries (for the test programs) in the cross sysroot. Only the
+    # tests need it: a build for a package does without.
+    find_program(FPSTORED_QEMU qemu-${FPSTORED_QEMU_ARCH}-static)
+    if(FPSTORED_QEMU)
+        set(CMAKE_CROSSCOMPILING_EMULATOR ${FPSTORED_QEMU} -L /usr/${FPSTORED_TRIPLE})
+    elseif(BUILD_TESTING)
+        message(FATAL_ERROR "qemu-${FPSTORED_QEMU_ARCH}-static not found: the tests run under it "
+                            "(Debian's qemu-user-static)")
+    endif()
 endif()

@@ -19,8 +19,13 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 # prefix of its own, made on first use, and wine's diagnostics are kept off the test output.
 # Whatever wine writes stays in that prefix: its menu builder, which would write menu and desktop
 # entries into the user's home, is turned off.
-find_program(FPSTORED_WINE64 wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH REQUIRED)
-find_program(FPSTORED_WINESERVER wineserver PATHS /usr/lib/wine NO_DEFAULT_PATH REQUIRED)
-set(FPSTORED_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
-set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${FPSTORED_WINEPREFIX} WINEDEBUG=-all
-    WINEDLLOVERRIDES=winemenubuilder.exe=d ${FPSTORED_WINE64})
+# Only the tests need wine: a build for the zip does without.
+find_program(FPSTORED_WINE64 wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH)
+find_program(FPSTORED_WINESERVER wineserver PATHS /usr/lib/wine NO_DEFAULT_PATH)
+if(FPSTORED_WINE64 AND FPSTORED_WINESERVER)
+    set(FPSTORED_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+    set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${FPSTORED_WINEPREFIX} WINEDEBUG=-all
+        WINEDLLOVERRIDES=winemenubuilder.exe=d ${FPSTORED_WINE64})
+elseif(BUILD_TESTING)
+    message(FATAL_ERROR "wine64 not found in /usr/lib/wine: the tests run under it (Debian's wine64)")
+endif()
