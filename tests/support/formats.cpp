@@ -93,14 +93,13 @@ const std::vector<c_library>& named_libraries() {
          {// Rounding up to 2^-130 in the subnormal format.
           {"tiny_carry_unreported", float_size::f, "7.34683969e-40", outcome::line,
            "0.00000000000"},
-          // A little above -1.5 times the smallest subnormal float, which rounds to twice it.
-          {"negative_tail_rounded_down", float_size::f,
-           "-2.101947696487225606385594374934874196920392912814773657635602425834686624028790902229"
-           "957282543182373046875000001e-45",
+          // Just above -1.5 times the smallest subnormal float, which rounds to twice it; the
+          // same positive text is written.
+          {"negative_tail_rounded_down", float_size::f, "-2.1019476964872256063855943749348742e-45",
            outcome::out_of_range},
-          {"hex_tiny_unreported", float_size::f, "0x1.8000001p-149", outcome::line,
-           "0.00000000000"},
-          {"hex_overflow_unreported", float_size::f, "0x1p130", outcome::line, "inf"},
+          // 1.5 times the smallest subnormal float, rounded to twice it.
+          {"hex_tiny_unreported", float_size::f, "0x3p-150", outcome::line, "0.00000000000"},
+          {"hex_overflow_unreported", float_size::f, "0x1p128", outcome::line, "inf"},
           // The 30th significant digit is the round bit of musl's arithmetic when the first is 1:
           // 2^112 + 1 + 2^-4 is read as a tie and rounded to the even 2^112 + 2.
           {"hex_tail_read_as_tie", float_size::ld, "0x1." + std::string(27, '0') + "11p112",
