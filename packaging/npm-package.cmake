@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # The npm package of the WebAssembly build, fpstored-VERSION.tgz, made with npm pack from a folder
-# of its own: bin/fpstored.js (the tool, with its module inside), the man page, the license and a
-# README for npm users. npm pack gives every file the same date and mode, so the same build
+# of its own: bin/fpstored.js (the tool, with its module inside), the page fpstored.html, the man
+# page, the license and a README for npm users. npm pack gives every file the same date and mode, so the same build
 # gives the same bytes.
 find_program(FPSTORED_NPM npm)
 if(NOT FPSTORED_NPM)
@@ -25,11 +25,12 @@ add_custom_command(OUTPUT ${FPSTORED_NPM_PACKAGE}
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${stage}/LICENSE
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/doc/fpstored.1 ${stage}/man/fpstored.1
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:fpstored> ${stage}/bin/fpstored.js
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/fpstored.html ${stage}/fpstored.html
     # npm keeps its cache and logs in the build folder, and asks no registry.
     COMMAND ${CMAKE_COMMAND} -E env npm_config_cache=${CMAKE_BINARY_DIR}/npm-cache
             npm_config_update_notifier=false npm_config_offline=true
             ${FPSTORED_NPM} pack --silent --pack-destination ${CMAKE_BINARY_DIR} ${stage}
-    DEPENDS fpstored ${CMAKE_BINARY_DIR}/npm-package.json ${PROJECT_SOURCE_DIR}/packaging/npm/README.md
+    DEPENDS fpstored ${CMAKE_BINARY_DIR}/fpstored.html ${CMAKE_BINARY_DIR}/npm-package.json ${PROJECT_SOURCE_DIR}/packaging/npm/README.md
             ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/doc/fpstored.1
     VERBATIM)
 add_custom_target(npm_package ALL DEPENDS ${FPSTORED_NPM_PACKAGE})

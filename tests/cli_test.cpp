@@ -99,16 +99,10 @@ TEST_P(number_texts, write_one_line_or_fail_with_status_2) {
         EXPECT_EQ(r.err, "");
         break;
     case outcome::invalid:
-        EXPECT_EQ(r.status, 2);
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, std::string("That's not a valid number (") + conversion_of(c.size) +
-                             ": invalid argument)." + line_end);
-        break;
     case outcome::out_of_range:
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, std::string("That number is out of range (") + conversion_of(c.size) +
-                             ": out of range)." + line_end);
+        EXPECT_EQ(r.err, failure_message(expected.kind, c.size) + line_end);
         break;
     }
 }
@@ -129,7 +123,7 @@ TEST(cli, a_lone_selector_is_a_number_text) {
     const run_result r = run({"d"});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "That's not a valid number (stof: invalid argument)." + line_end);
+    EXPECT_EQ(r.err, failure_message(outcome::invalid, float_size::f) + line_end);
 }
 
 TEST(cli, there_are_no_options) {
@@ -176,7 +170,7 @@ TEST(cli, failed_conversion_outranks_unwritable_output) {
 #endif
     const run_result r = run({"abc", "d"}, unwritable);
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "That's not a valid number (stod: invalid argument)." + line_end);
+    EXPECT_EQ(r.err, failure_message(outcome::invalid, float_size::d) + line_end);
 }
 
 } // namespace

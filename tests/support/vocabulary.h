@@ -79,6 +79,13 @@ inline void PrintTo(outcome kind, std::ostream* os) {
     *os << outcome_name(kind);
 }
 
+// The tool's message on standard error, without its line end, when print_as fails so for size.
+inline std::string failure_message(outcome kind, float_size size) {
+    const std::string conversion = conversion_of(size);
+    return kind == outcome::invalid ? "That's not a valid number (" + conversion + ": invalid argument)."
+                                    : "That number is out of range (" + conversion + ": out of range).";
+}
+
 // The outcome with this name; false for any other text.
 inline bool outcome_named(const std::string& name, outcome* kind) {
     for (const outcome_facts& o : every_outcome) {
