@@ -60,7 +60,9 @@ class Page:
         self.url = url
 
     def open(self, fragment=""):
+        """Loads the page anew (not a change of fragment) and waits for its module."""
         from selenium.webdriver.support.ui import WebDriverWait
+        self.browser.get("about:blank")
         self.browser.get(self.url + fragment)
         WebDriverWait(self.browser, 10).until(
             lambda b: b.execute_script("return document.body.dataset.ready") == "1")
