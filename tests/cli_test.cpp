@@ -5,8 +5,8 @@
 // COMMAND starts the tool: its path, after the emulator's words where the tool is built for
 // another machine (qemu-aarch64-static -L /usr/aarch64-linux-gnu path/to/fpstored).
 #include "display_cases.h"
-#include "support/process_runner.h"
-#include "support/targets.h"
+#include "process_runner.h"
+#include "targets.h"
 
 #include <gtest/gtest.h>
 

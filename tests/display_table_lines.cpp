@@ -6,7 +6,7 @@
 //
 // Usage: display_table_lines TARGET   (a target's name, as tests/support/targets.cpp has it)
 #include "display_cases.h"
-#include "support/targets.h"
+#include "targets.h"
 
 #include <cstdio>
 #include <string>
@@ -50,7 +50,8 @@ int main(int argc, char* argv[]) {
         std::string text;
         std::string line;
         if (!json_string(row.text, &text) ||
-            !json_string(written ? expected.line : failure_message(expected.kind, row.size), &line)) {
+            !json_string(written ? expected.line : failure_message(expected.kind, row.size),
+                         &line)) {
             std::fprintf(stderr, "display_table_lines: a row holds a byte outside ASCII\n");
             return 2;
         }

@@ -5,10 +5,10 @@
 //
 // FPSTORED_ORACLE_SEED and FPSTORED_ORACLE_COUNT (cases per size) change the run.
 
-#include "reference/case_generators.h"
-#include "reference/exact_reference.h"
-#include "support/case_checker.h"
-#include "support/targets.h"
+#include "case_checker.h"
+#include "case_generators.h"
+#include "exact_reference.h"
+#include "targets.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +47,10 @@ TEST_P(oracle, print_as_matches_the_exact_reference) {
     const case_class& cls = case_class_at(s.class_index);
     const std::uint64_t seed = oracle_seed();
     const std::uint64_t count = cases_in_class(oracle_cases_per_size(), s.class_index);
-    const std::uint64_t begin = count * static_cast<std::uint64_t>(s.slice) / cls.slices;
-    const std::uint64_t end = count * static_cast<std::uint64_t>(s.slice + 1) / cls.slices;
+    const auto [begin, end] = slice_of_class(count, s.class_index, s.slice);
+
+    ASSERT_GT(end, begin) << name_of(s) << " has no case of the " << count
+                          << " of its class to check: give the class fewer slices or more cases";
 
     const auto started = std::chrono::steady_clock::now();
     case_stream make(size, s.class_index, seed);
@@ -74,6 +76,8 @@ TEST_P(oracle, print_as_matches_the_exact_reference) {
     for (const std::string& line : checker.report(context)) {
         std::printf("%s\n", line.c_str());
     }
+    EXPECT_EQ(checker.checked(), end - begin)
+        << name_of(s) << " checked fewer cases than its share";
 }
 
 // ld first: its slices take longest, and CTest starts the tests in this order on a first run.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "display_cases.h"
-#include "support/print_as_capture.h"
-#include "support/targets.h"
+#include "print_as_capture.h"
+#include "targets.h"
 #include "typed_display.h"
 
 #include <gtest/gtest.h>
@@ -19,16 +19,13 @@ class print_as_cases : public testing::TestWithParam<display_case> {};
 
 TEST_P(print_as_cases, writes_the_stored_value_or_fails_naming_the_conversion) {
     const display_case& c = GetParam();
-    const row_outcome expected = expected_on(c, own_size(c.size));
+    const row_outcome row = expected_on(c, own_size(c.size));
+    expectation expected;
+    expected.kind = row.kind;
+    expected.line = row.line;
     const capture run = captured_print_as(c.size, c.text);
-    EXPECT_EQ(run.kind, expected.kind) << run.message;
-    if (expected.kind == outcome::line) {
-        EXPECT_EQ(run.written, expected.line + "\n");
-    } else {
-        // The message is the conversion's name, possibly followed by ": reason".
-        EXPECT_EQ(run.message.rfind(conversion_of(c.size), 0), 0U) << run.message;
-        EXPECT_EQ(run.written, "") << "written before the failure";
-    }
+    EXPECT_EQ(compared(expected, run, c.size), verdict::same)
+        << "expected " << described(expected, c.size) << ", got " << described(run, c.size);
 }
 
 INSTANTIATE_TEST_SUITE_P(table, print_as_cases, testing::ValuesIn(display_cases()));

@@ -4,11 +4,16 @@
 // targets where the exact reference cannot. A file decided for another format or C library than
 // this build's is refused before any case is run.
 //
-// Usage: replay_cases FILE
+// Usage: replay_cases FILE COUNT [CLASS SLICE]
+//   COUNT  the cases per size that the file was asked for
+//   CLASS  replays only the cases of that class (support/case_classes.cpp), and only its slice
+//   SLICE  (from 1), the part of the class that the oracle's test of that slice checks
 
-#include "support/case_checker.h"
-#include "support/case_file.h"
-#include "support/targets.h"
+#include "case_checker.h"
+#include "case_classes.h"
+#include "case_file.h"
+#include "counts.h"
+#include "targets.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -39,11 +44,28 @@ std::string foreign(const case_file_header& header) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: replay_cases FILE\n");
+    size_t only_class = 0;
+    std::uint64_t slice = 0;
+    if ((argc != 3 && argc != 5) || (argc == 5 && !case_class_named(argv[3], &only_class))) {
+        std::fprintf(stderr, "usage: replay_cases FILE COUNT [CLASS SLICE]\n");
         return 2;
     }
     const char* const file = argv[1];
+    const std::uint64_t asked = count_or_exit("replay_cases COUNT", argv[2]);
+    const bool one_class = argc == 5;
+    if (one_class) {
+        slice = count_or_exit("replay_cases SLICE", argv[4]);
+        if (slice > static_cast<std::uint64_t>(case_class_at(only_class).slices)) {
+            std::fprintf(stderr, "replay_cases: the class %s has %d slices, not %s\n", argv[3],
+                         case_class_at(only_class).slices, argv[4]);
+            return 2;
+        }
+    }
+    // The cases of the class in the file, and those of the slice among them.
+    const std::uint64_t in_class = one_class ? cases_in_class(asked, only_class) : asked;
+    const case_range range = one_class
+                                 ? slice_of_class(in_class, only_class, static_cast<int>(slice - 1))
+                                 : case_range{0, asked};
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "replay_cases: cannot open %s: %s\n", file, std::strerror(errno));
@@ -53,11 +75,19 @@ int main(int argc, char* argv[]) {
     case_file_header header;
     if (!std::getline(in, line) || !parse_header_line(line, &header)) {
         std::fprintf(stderr, "replay_cases: %s: %s\n", file,
-                     in.bad() ? "could not be read" : "no case file header on its first line");
+                     in.bad() ? "could not be read"
+                              : "no case file header on its first line (with a count from 1 "
+                                "and a seed in decimal digits)");
         return 2;
     }
     if (const std::string why = foreign(header); !why.empty()) {
         std::fprintf(stderr, "replay_cases: %s is not for this build: %s\n", file, why.c_str());
+        return 2;
+    }
+    if (header.count != asked) {
+        std::fprintf(stderr, "replay_cases: %s holds %llu cases, and %llu were asked for\n", file,
+                     static_cast<unsigned long long>(header.count),
+                     static_cast<unsigned long long>(asked));
         return 2;
     }
     std::printf("replaying %s: %llu %s cases, format %s, library %s, seed %llu\n", file,
@@ -67,8 +97,24 @@ int main(int argc, char* argv[]) {
 
     case_checker checker;
     std::uint64_t number = 1;
+    std::uint64_t seen = 0; // of the class, or in all
+    const std::string size_prefix = header.size + " ";
+    const std::string class_prefix =
+        one_class ? size_prefix + case_class_at(only_class).name + " " : size_prefix;
     while (std::getline(in, line)) {
         ++number;
+        if (line.compare(0, size_prefix.size(), size_prefix) != 0) {
+            std::fprintf(stderr, "replay_cases: %s:%llu: a case of another size in a file of %s\n",
+                         file, static_cast<unsigned long long>(number), header.size.c_str());
+            return 2;
+        }
+        if (line.compare(0, class_prefix.size(), class_prefix) != 0) {
+            continue; // another class's
+        }
+        const std::uint64_t index = seen++;
+        if (index < range.begin || index >= range.end) {
+            continue; // another slice's
+        }
         case_record c;
         std::string error;
         if (!parse_case_line(line, &c, &error)) {
@@ -90,10 +136,13 @@ int main(int argc, char* argv[]) {
          checker.report("replay, seed " + std::to_string(header.seed))) {
         std::printf("%s\n", report.c_str());
     }
-    if (checker.checked() != header.count) {
-        std::printf("replay_cases: the header promises %llu cases, the file holds %llu\n",
-                    static_cast<unsigned long long>(header.count),
-                    static_cast<unsigned long long>(checker.checked()));
+    if (seen != in_class || checker.checked() != range.end - range.begin) {
+        std::printf("replay_cases: %s holds %llu cases%s%s where %llu were asked for, and %llu of "
+                    "them were checked where the slice has %llu\n",
+                    file, static_cast<unsigned long long>(seen), one_class ? " of the class " : "",
+                    one_class ? argv[3] : "", static_cast<unsigned long long>(in_class),
+                    static_cast<unsigned long long>(checker.checked()),
+                    static_cast<unsigned long long>(range.end - range.begin));
         return 1;
     }
     return checker.mismatches() == 0 ? 0 : 1;

@@ -3,9 +3,9 @@
 // tests run on, its C library's probes (support/formats.cpp) included: a build for a platform that
 // is described wrongly, or not at all, says here which fact is wrong, before the cases that rest on
 // it fail by the thousand.
-#include "support/print_as_capture.h"
-#include "support/targets.h"
-#include "support/verdict.h"
+#include "print_as_capture.h"
+#include "targets.h"
+#include "verdict.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,9 @@
 // naming the size's conversion and write nothing. replay_corpus.cpp runs the same checks over the
 // corpus where libFuzzer is not there.
 
-#include "support/print_as_capture.h"
-#include "support/vocabulary.h"
+#include "print_as_capture.h"
+#include "verdict.h"
+#include "vocabulary.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -64,13 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         if (!well_formed(run.written, static_cast<size_t>(facts.digits_after_point))) {
             broken("the line is not one value in fixed notation", text, run.written);
         }
-    } else {
-        if (run.message.rfind(facts.conversion, 0) != 0) {
-            broken("the failure does not name the conversion", text, run.message);
-        }
-        if (!run.written.empty()) {
-            broken("a failed conversion wrote output", text, run.written);
-        }
+    } else if (!clean_failure(run, facts.size)) {
+        broken("the failure does not name the conversion, or wrote output", text,
+               run.message + " / " + run.written);
     }
     return 0;
 }

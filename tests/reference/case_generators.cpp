@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "case_generators.h"
 
+#include "counts.h"
 #include "mpfr_number.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <iterator>
+#include <cstring>
 #include <random>
+#include <stdexcept>
 
 class case_stream::generator {
 public:
@@ -419,79 +421,56 @@ private:
 
 namespace {
 
-struct class_entry {
-    case_class about;
-    std::string (case_stream::generator::*make)();
-};
-
+// The maker of each class, by its name in the table of classes (support/case_classes.cpp).
 using g = case_stream::generator;
-const class_entry classes[] = {
-    {{"random_decimal", 420000, 9}, &g::random_decimal},
-    {{"midpoint", 250000, 11}, &g::midpoint},
-    {{"tie_at_cut", 120000, 1}, &g::tie_at_cut},
-    {{"range_edge", 30000, 13}, &g::range_edge},
-    {{"hexadecimal", 100000, 2}, &g::hexadecimal},
-    {{"blanks_and_trailing_text", 50000, 1}, &g::blanks_and_trailing_text},
-    {{"long_exponent", 29800, 2}, &g::long_exponent},
-    {{"digits_100000", 200, 1}, &g::digits_100000},
-    {{"subnormal_round_bit", 20000, 3}, &g::subnormal_round_bit},
-    {{"subnormal_tie", 4000, 1}, &g::subnormal_tie},
+struct class_maker {
+    const char* name;
+    std::string (g::*make)();
+};
+const class_maker makers[] = {
+    {"random_decimal", &g::random_decimal},
+    {"midpoint", &g::midpoint},
+    {"tie_at_cut", &g::tie_at_cut},
+    {"range_edge", &g::range_edge},
+    {"hexadecimal", &g::hexadecimal},
+    {"blanks_and_trailing_text", &g::blanks_and_trailing_text},
+    {"long_exponent", &g::long_exponent},
+    {"digits_100000", &g::digits_100000},
+    {"subnormal_round_bit", &g::subnormal_round_bit},
+    {"subnormal_tie", &g::subnormal_tie},
 };
 
-std::uint64_t setting(const char* name, std::uint64_t fallback) {
+std::string (g::*maker_of(size_t class_index))() {
+    const char* const name = case_class_at(class_index).name;
+    for (const class_maker& m : makers) {
+        if (std::strcmp(m.name, name) == 0) {
+            return m.make;
+        }
+    }
+    throw std::logic_error(std::string("no maker for the class ") + name);
+}
+
+// The environment variable `name` read by `read` when it is set, else fallback.
+std::uint64_t setting(const char* name, std::uint64_t fallback,
+                      std::uint64_t (*read)(const std::string&, const std::string&)) {
     const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0' ? std::strtoull(value, nullptr, 0) : fallback;
+    return value != nullptr ? read(name, value) : fallback;
 }
 
 } // namespace
 
-size_t case_class_count() {
-    return std::size(classes);
-}
-
-const case_class& case_class_at(size_t index) {
-    return classes[index].about;
-}
-
-std::uint64_t cases_in_class(std::uint64_t cases_per_size, size_t class_index) {
-    std::uint64_t total_share = 0;
-    for (const class_entry& c : classes) {
-        total_share += c.about.share;
-    }
-    // Each class's whole part of its share, and the fraction left over (in units of 1 /
-    // total_share). The cases still to give go one each to the largest fractions, the earlier
-    // class first among equal ones.
-    const auto whole = [&](size_t i) {
-        return cases_per_size * classes[i].about.share / total_share;
-    };
-    const auto fraction = [&](size_t i) {
-        return cases_per_size * classes[i].about.share % total_share;
-    };
-    std::uint64_t left = cases_per_size;
-    for (size_t i = 0; i < std::size(classes); ++i) {
-        left -= whole(i);
-    }
-    std::uint64_t ahead = 0; // classes that get one of the cases left before this one
-    for (size_t i = 0; i < std::size(classes); ++i) {
-        const bool before = fraction(i) > fraction(class_index) ||
-                            (fraction(i) == fraction(class_index) && i < class_index);
-        ahead += before ? 1 : 0;
-    }
-    return whole(class_index) + (ahead < left ? 1 : 0);
-}
-
 std::uint64_t oracle_cases_per_size() {
-    return setting("FPSTORED_ORACLE_COUNT", 1024000);
+    return setting("FPSTORED_ORACLE_COUNT", FPSTORED_ORACLE_CASES_PER_SIZE, count_or_exit);
 }
 
 std::uint64_t oracle_seed() {
-    return setting("FPSTORED_ORACLE_SEED", 20261220);
+    return setting("FPSTORED_ORACLE_SEED", 20261220, seed_or_exit);
 }
 
 case_stream::case_stream(const checked_size& size, size_t class_index, std::uint64_t seed)
     : make_(std::make_unique<generator>(size, seed * 1000003U + class_index * 101U +
                                                   static_cast<std::uint64_t>(size.size))),
-      method_(classes[class_index].make) {}
+      method_(maker_of(class_index)) {}
 
 case_stream::~case_stream() = default;
 

@@ -4,29 +4,13 @@
 #ifndef FPSTORED_TESTS_REFERENCE_CASE_GENERATORS_H
 #define FPSTORED_TESTS_REFERENCE_CASE_GENERATORS_H
 
+#include "case_classes.h"
 #include "formats.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
-
-// A class of generated texts: its name, its share of each size's cases (out of the sum of all
-// shares), and into how many CTest tests the in-process oracle splits it, so that none of them
-// runs for long on the slowest size.
-struct case_class {
-    const char* name;
-    std::uint64_t share;
-    int slices;
-};
-
-size_t case_class_count();
-const case_class& case_class_at(size_t index);
-
-// How many of a size's cases fall to a class: cases_per_size shared out by the classes' shares,
-// the remainders going to the largest fractions, so that the classes' counts add up to
-// cases_per_size exactly.
-std::uint64_t cases_in_class(std::uint64_t cases_per_size, size_t class_index);
 
 // The cases per size of a full run of the in-process oracle, and its seed: FPSTORED_ORACLE_COUNT
 // and FPSTORED_ORACLE_SEED where they are set, else fixed numbers. write_cases takes the same

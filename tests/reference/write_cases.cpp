@@ -11,6 +11,7 @@
 
 #include "case_file.h"
 #include "case_generators.h"
+#include "counts.h"
 #include "exact_reference.h"
 #include "targets.h"
 #include "vocabulary.h"
@@ -32,9 +33,10 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const checked_size size = size_on(target, selected);
-    const std::uint64_t seed =
-        std::string(argv[3]) == "oracle" ? oracle_seed() : std::strtoull(argv[3], nullptr, 0);
-    const std::uint64_t per_size = std::strtoull(argv[4], nullptr, 0);
+    const std::uint64_t seed = std::string(argv[3]) == "oracle"
+                                   ? oracle_seed()
+                                   : seed_or_exit("write_cases SEED", argv[3]);
+    const std::uint64_t per_size = count_or_exit("write_cases COUNT", argv[4]);
     const char* const file = argv[5];
 
     case_file_header header;

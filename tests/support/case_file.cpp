@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "case_file.h"
 
+#include "counts.h"
+
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -93,9 +96,13 @@ bool parse_header_line(const std::string& line, case_file_header* h) {
         const std::string key = word.substr(0, eq);
         const std::string value = eq == std::string::npos ? "" : word.substr(eq + 1);
         if (key == "count") {
-            h->count = std::strtoull(value.c_str(), nullptr, 10);
+            if (!decimal_count(value, 1, most_cases_per_size, &h->count)) {
+                return false;
+            }
         } else if (key == "seed") {
-            h->seed = std::strtoull(value.c_str(), nullptr, 10);
+            if (!decimal_count(value, 0, std::numeric_limits<std::uint64_t>::max(), &h->seed)) {
+                return false;
+            }
         } else if (key == "size") {
             h->size = value;
         } else if (key == "format") {

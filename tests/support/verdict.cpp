@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "verdict.h"
 
-namespace {
-
-// A failure as print_as must raise it: the message starts with the conversion's name (some
-// libraries add ": reason"), and nothing was written.
 bool clean_failure(const capture& c, float_size size) {
-    return c.message.rfind(conversion_of(size), 0) == 0 && c.written.empty();
+    return c.kind != outcome::line && c.message.rfind(conversion_of(size), 0) == 0 &&
+           c.written.empty();
 }
-
-} // namespace
 
 verdict compared(const expectation& expected, const capture& actual, float_size size) {
     if (actual.kind == outcome::line) {

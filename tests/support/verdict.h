@@ -23,6 +23,10 @@ struct capture {
 enum class verdict { same, latitude_taken, mismatch };
 verdict compared(const expectation& expected, const capture& actual, float_size size);
 
+// Whether a capture is a failure as print_as must raise it: the message starts with the
+// conversion's name (some libraries add ": reason"), and nothing was written.
+bool clean_failure(const capture& c, float_size size);
+
 // In words, for failure messages: "line \"...\"", "out_of_range(stof)" and so on, with the
 // latitude an expectation allows, or what a capture did wrong.
 std::string described(const expectation& expected, float_size size);

@@ -82,8 +82,9 @@ inline void PrintTo(outcome kind, std::ostream* os) {
 // The tool's message on standard error, without its line end, when print_as fails so for size.
 inline std::string failure_message(outcome kind, float_size size) {
     const std::string conversion = conversion_of(size);
-    return kind == outcome::invalid ? "That's not a valid number (" + conversion + ": invalid argument)."
-                                    : "That number is out of range (" + conversion + ": out of range).";
+    return kind == outcome::invalid
+               ? "That's not a valid number (" + conversion + ": invalid argument)."
+               : "That number is out of range (" + conversion + ": out of range).";
 }
 
 // The outcome with this name; false for any other text.

@@ -2,11 +2,11 @@
 // Number texts with the line each size must write for them, or the failure they must raise.
 // The library test and the command-line test run through this table, and the exact reference
 // checks it for every target.
-#ifndef FPSTORED_TESTS_DISPLAY_CASES_H
-#define FPSTORED_TESTS_DISPLAY_CASES_H
+#ifndef FPSTORED_TESTS_SUPPORT_DISPLAY_CASES_H
+#define FPSTORED_TESTS_SUPPORT_DISPLAY_CASES_H
 
-#include "support/formats.h"
-#include "support/vocabulary.h"
+#include "formats.h"
+#include "vocabulary.h"
 
 #include <ostream>
 #include <string>
