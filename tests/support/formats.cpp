@@ -36,78 +36,105 @@ const std::string below_smallest_normal = "1.17549435e-38";
 const library_probe nan_sign_dropped{"nan_sign_dropped", float_size::d, "-nan", outcome::line,
                                      "nan"};
 
+// glibc 2.36, which drops the round bit of tiny results (formats.h), on a target that decides
+// tininess before or after rounding.
+c_library glibc(bool tiny_before_rounding) {
+    c_library l;
+    l.name = tiny_before_rounding ? "glibc-before-rounding" : "glibc-after-rounding";
+    l.underflow.tiny_before_rounding = tiny_before_rounding;
+    l.underflow.round_bit_dropped_hex_binades = every_binade;
+    l.underflow.round_bit_dropped_decimal_binades = 1;
+    l.probes = {tiny_before_rounding
+                    ? library_probe{"tiny_before_rounding", float_size::f, below_smallest_normal,
+                                    outcome::out_of_range}
+                    : library_probe{"tiny_after_rounding", float_size::f, below_smallest_normal,
+                                    outcome::line, "0.00000000000"},
+                glibc_round_bit_dropped};
+    return l;
+}
+
+// mingw-w64's runtime (gdtoa conversions, its own printf), measured under wine.
+c_library mingw_w64() {
+    c_library l;
+    l.name = "mingw-w64";
+    l.underflow.hex_reported_below_step_only = true;
+    l.underflow.tiny_on_the_stored_result = true;
+    l.faults.decimal_exponent_limit = 19999;
+    l.faults.nan_sign_dropped = true;
+    l.faults.double_overflow_edge = true;
+    l.faults.subnormal_tie_misread = {{24, 22}, {53, 50}, {64, 49}};
+    l.probes = {
+        {"tiny_after_rounding", float_size::f, below_smallest_normal, outcome::line,
+         "0.00000000000"},
+        // Below the midpoint between the largest subnormal and the smallest normal at float's
+        // precision, but above it in the subnormal format.
+        {"tiny_on_the_stored_result", float_size::f, "1.1754943e-38", outcome::line,
+         "0.00000000000"},
+        {"hex_reported_below_step_only", float_size::f, "0x1.000003p-127", outcome::line,
+         "0.00000000000"},
+        {"decimal_exponent_limit", float_size::f, "1" + std::string(20000, '0') + "e-20000",
+         outcome::line, "10.00000000000"},
+        nan_sign_dropped,
+        {"double_overflow_edge", float_size::d,
+         "17976931348623158079372897140530341507993413271003782693617377898044496829276475094664"
+         "90179775872070963302864166928879109465555478519404026306574886715058206819089020007083"
+         "83676273854845817711531764475730270069855571366959622842914819860834936475292719074168"
+         "444365510704342711559699508093042880177904174497791.9999999999999999999999",
+         outcome::line,
+         "39916806190694391801471724019846200448140686739738613253196114883526948342591053888870"
+         "24693129010403581446085963566227411066152417117618051289163954099270914223083441297907"
+         "51600429499413612186451585081022786236509391118414187766712343937845668680682364554859"
+         "65162797860891913877194725453201408.0000000000000000000"},
+        // 1.5 times the smallest subnormal float: the tie between it and the next.
+        {"subnormal_tie_misread", float_size::f,
+         "2.1019476964872256063855943749348741969203929128147736576356024258346866240287909022299"
+         "57282543182373046875e-45",
+         outcome::line, "0.00000000000"},
+    };
+    return l;
+}
+
+// musl 1.2.2 with binary128 long double (emscripten's), measured under node.
+c_library musl() {
+    c_library l;
+    l.name = "musl";
+    l.underflow.tiny_before_rounding = true;
+    l.faults.nan_sign_dropped = true;
+    l.musl_long_double_bits = 113;
+    l.probes = {
+        // Rounding up to 2^-130 in the subnormal format.
+        {"tiny_carry_unreported", float_size::f, "7.34683969e-40", outcome::line, "0.00000000000"},
+        // Just above -1.5 times the smallest subnormal float, which rounds to twice it; the same
+        // positive text is written.
+        {"negative_tail_rounded_down", float_size::f, "-2.1019476964872256063855943749348742e-45",
+         outcome::out_of_range},
+        // 1.5 times the smallest subnormal float, rounded to twice it.
+        {"hex_tiny_unreported", float_size::f, "0x3p-150", outcome::line, "0.00000000000"},
+        {"hex_overflow_unreported", float_size::f, "0x1p128", outcome::line, "inf"},
+        // The 30th significant digit is the round bit of musl's arithmetic when the first is 1:
+        // 2^112 + 1 + 2^-4 is read as a tie and rounded to the even 2^112 + 2.
+        {"hex_tail_read_as_tie", float_size::ld, "0x1." + std::string(27, '0') + "11p112",
+         outcome::line, "5192296858534827628530496329220098.00000000000000000000000"},
+        nan_sign_dropped,
+    };
+    return l;
+}
+
+// A library with no rule beyond the strict one: every inexact tiny result is out of range, with
+// tininess after rounding; or one that may report a tiny inexact result either way, for a
+// target without a description.
+c_library strict(bool either_way) {
+    c_library l;
+    l.name = either_way ? "either-way" : "strict";
+    l.underflow.tiny_inexact_either_way = either_way;
+    return l;
+}
+
 const std::vector<c_library>& named_libraries() {
     static const std::vector<c_library> libraries = {
-        // glibc 2.36 on x86 (x86-64 and i686) and riscv64, which detect tininess after rounding.
-        {"glibc-after-rounding",
-         {false, every_binade, 1, false},
-         {},
-         0,
-         {{"tiny_after_rounding", float_size::f, below_smallest_normal, outcome::line,
-           "0.00000000000"},
-          glibc_round_bit_dropped}},
-        // glibc 2.36 on aarch64, s390x, armhf, ppc64el and m68k, which detect tininess before
-        // rounding.
-        {"glibc-before-rounding",
-         {true, every_binade, 1, false},
-         {},
-         0,
-         {{"tiny_before_rounding", float_size::f, below_smallest_normal, outcome::out_of_range},
-          glibc_round_bit_dropped}},
-        // mingw-w64's runtime (gdtoa conversions, its own printf), measured under wine.
-        {"mingw-w64",
-         {false, 0, 0, false, true, true},
-         {19999, true, true, {{24, 22}, {53, 50}, {64, 49}}},
-         0,
-         {{"tiny_after_rounding", float_size::f, below_smallest_normal, outcome::line,
-           "0.00000000000"},
-          // Below the midpoint between the largest subnormal and the smallest normal at float's
-          // precision, but above it in the subnormal format.
-          {"tiny_on_the_stored_result", float_size::f, "1.1754943e-38", outcome::line,
-           "0.00000000000"},
-          {"hex_reported_below_step_only", float_size::f, "0x1.000003p-127", outcome::line,
-           "0.00000000000"},
-          {"decimal_exponent_limit", float_size::f, "1" + std::string(20000, '0') + "e-20000",
-           outcome::line, "10.00000000000"},
-          nan_sign_dropped,
-          {"double_overflow_edge", float_size::d,
-           "17976931348623158079372897140530341507993413271003782693617377898044496829276475094664"
-           "90179775872070963302864166928879109465555478519404026306574886715058206819089020007083"
-           "83676273854845817711531764475730270069855571366959622842914819860834936475292719074168"
-           "444365510704342711559699508093042880177904174497791.9999999999999999999999",
-           outcome::line,
-           "39916806190694391801471724019846200448140686739738613253196114883526948342591053888870"
-           "24693129010403581446085963566227411066152417117618051289163954099270914223083441297907"
-           "51600429499413612186451585081022786236509391118414187766712343937845668680682364554859"
-           "65162797860891913877194725453201408.0000000000000000000"},
-          // 1.5 times the smallest subnormal float: the tie between it and the next.
-          {"subnormal_tie_misread", float_size::f,
-           "2.1019476964872256063855943749348741969203929128147736576356024258346866240287909022299"
-           "57282543182373046875e-45",
-           outcome::line, "0.00000000000"}}},
-        // musl 1.2.2 with binary128 long double (emscripten's), measured under node.
-        {"musl",
-         {true, 0, 0, false},
-         {0, true},
-         113,
-         {// Rounding up to 2^-130 in the subnormal format.
-          {"tiny_carry_unreported", float_size::f, "7.34683969e-40", outcome::line,
-           "0.00000000000"},
-          // Just above -1.5 times the smallest subnormal float, which rounds to twice it; the
-          // same positive text is written.
-          {"negative_tail_rounded_down", float_size::f, "-2.1019476964872256063855943749348742e-45",
-           outcome::out_of_range},
-          // 1.5 times the smallest subnormal float, rounded to twice it.
-          {"hex_tiny_unreported", float_size::f, "0x3p-150", outcome::line, "0.00000000000"},
-          {"hex_overflow_unreported", float_size::f, "0x1p128", outcome::line, "inf"},
-          // The 30th significant digit is the round bit of musl's arithmetic when the first is 1:
-          // 2^112 + 1 + 2^-4 is read as a tie and rounded to the even 2^112 + 2.
-          {"hex_tail_read_as_tie", float_size::ld, "0x1." + std::string(27, '0') + "11p112",
-           outcome::line, "5192296858534827628530496329220098.00000000000000000000000"},
-          nan_sign_dropped}},
-        // ERANGE for every inexact tiny result, tininess after rounding.
-        {"strict", {false, 0, 0, false}, {}},
-        {"either-way", {false, 0, 0, true}, {}},
+        glibc(false), // x86 (x86-64 and i686) and riscv64
+        glibc(true),  // aarch64, s390x, armhf, ppc64el and m68k
+        mingw_w64(),  musl(), strict(false), strict(true),
     };
     return libraries;
 }

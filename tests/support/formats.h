@@ -32,7 +32,7 @@ struct underflow_rule {
     // Tininess is decided on the exact value (true) or on the value rounded to the format's
     // precision with an unbounded exponent (false): a value just under the smallest normal that
     // rounds up to it is tiny only in the first case.
-    bool tiny_before_rounding;
+    bool tiny_before_rounding = false;
     // glibc drops the round bit when it shifts a tiny result into the subnormal format: a value
     // k * step + 2^(e - p), where step is the smallest subnormal, e = floor(log2 value) and p the
     // precision, comes back correctly rounded (to k * step) but without ERANGE. Measured on
@@ -44,11 +44,11 @@ struct underflow_rule {
     // The same lost bit also misrounds k * step + step / 2 + 2^(e - p) with k even to k * step
     // (0x1.000003p-127 as f gives 0x1p-127), but ERANGE is set there, so the tool's outcome is
     // the same.
-    long round_bit_dropped_hex_binades;
-    long round_bit_dropped_decimal_binades;
+    long round_bit_dropped_hex_binades = 0;
+    long round_bit_dropped_decimal_binades = 0;
     // A tiny inexact result may be reported either way: out of range, or the correctly rounded
     // value. For a library whose rule is not known (a target without a description).
-    bool tiny_inexact_either_way;
+    bool tiny_inexact_either_way = false;
     // mingw-w64 (gdtoa) reports a tiny result of a hexadecimal text only when the exact value is
     // below the smallest subnormal (and so rounds to zero or up to it); any other tiny result of
     // a hexadecimal text, exact or not, comes back correctly rounded without ERANGE. Its decimal

@@ -22,7 +22,7 @@ const std::vector<target_description>& descriptions() {
         {"riscv64-linux-gnu", "binary128", "glibc-after-rounding", "\n", {}},
         {"m68k-linux-gnu", "m68k-extended", "glibc-before-rounding", "\n", {}},
         {"x86_64-w64-mingw32", "x87", "mingw-w64", "\r\n", {}},
-        {"wasm32-emscripten", "binary128", "musl", "\n", {}, true},
+        {"wasm32-emscripten", "binary128", "musl", "\n", {}, /* closed_output_reopened */ true},
     };
     return targets;
 }
