@@ -527,7 +527,7 @@ bool musl_decfloat(const checked_size& size, const std::string& text, mpfr_t sto
 expectation musl_outcome(const checked_size& size, const std::string& text) {
     checked_size correctly_rounding = size;
     correctly_rounding.library.musl_long_double_bits = 0;
-    const expectation correct = rounded_outcome(correctly_rounding, text);
+    expectation correct = rounded_outcome(correctly_rounding, text);
     mpfr_number value(64);
     const parsed p = parse(value.v, text);
     const bool hex = is_hex(text.c_str());

@@ -192,7 +192,7 @@ std::vector<std::string> rules_of(const c_library& library) {
         rules = {"tiny_carry_unreported", "negative_tail_rounded_down", "hex_tiny_unreported",
                  "hex_overflow_unreported", "hex_tail_read_as_tie"};
     } else if (!u.tiny_inexact_either_way) {
-        rules.push_back(u.tiny_before_rounding ? "tiny_before_rounding" : "tiny_after_rounding");
+        rules.emplace_back(u.tiny_before_rounding ? "tiny_before_rounding" : "tiny_after_rounding");
     }
     const std::pair<bool, const char*> others[] = {
         {u.round_bit_dropped_hex_binades > 0, "round_bit_dropped"},
