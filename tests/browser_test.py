@@ -45,8 +45,8 @@ def start_browser(profile):
     options = webdriver.ChromeOptions()
     options.binary_location = chromium
     # No network of any kind: the page needs none, and this machine may have none.
-    for flag in ("--headless=new", "--disable-gpu", "--no-first-run", "--disable-sync",
-                 "--disable-background-networking", "--disable-component-update",
+    for flag in ("--headless=new", "--disable-gpu", "--disable-dev-shm-usage", "--no-first-run",
+                 "--disable-sync", "--disable-background-networking", "--disable-component-update",
                  "--window-size=720,640", "--user-data-dir=" + profile):
         options.add_argument(flag)
     if hasattr(os, "geteuid") and os.geteuid() == 0:
