@@ -127,7 +127,7 @@ public:
         static const char lower[] = "0123456789abcdef";
         static const char upper[] = "0123456789ABCDEF";
         const char* const set = coin() ? lower : upper;
-        const int count = uniform(1, 24);
+        const int count = uniform(1, 40); // beyond musl's 29 significant digits too
         std::string digits;
         for (int i = 0; i < count; ++i) {
             digits += set[uniform(0, 15)];
