@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <string>
 
 namespace {
@@ -61,11 +62,21 @@ int main(int argc, char* argv[]) {
             return 2;
         }
     }
-    // The cases of the class in the file, and those of the slice among them.
-    const std::uint64_t in_class = one_class ? cases_in_class(asked, only_class) : asked;
-    const case_range range = one_class
-                                 ? slice_of_class(in_class, only_class, static_cast<int>(slice - 1))
-                                 : case_range{0, asked};
+    // The lines of the slice: write_cases writes the classes one after the other, in the order of
+    // the table, so those of the classes before it and of its class's earlier slices are passed
+    // over unread, and reading stops at the slice's end. The slices of every class together read
+    // every line.
+    std::uint64_t first = 0;
+    std::uint64_t lines = asked;
+    if (one_class) {
+        for (size_t c = 0; c < only_class; ++c) {
+            first += cases_in_class(asked, c);
+        }
+        const case_range range = slice_of_class(cases_in_class(asked, only_class), only_class,
+                                                static_cast<int>(slice - 1));
+        first += range.begin;
+        lines = range.end - range.begin;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "replay_cases: cannot open %s: %s\n", file, std::strerror(errno));
@@ -97,23 +108,20 @@ int main(int argc, char* argv[]) {
 
     case_checker checker;
     std::uint64_t number = 1;
-    std::uint64_t seen = 0; // of the class, or in all
-    const std::string size_prefix = header.size + " ";
-    const std::string class_prefix =
-        one_class ? size_prefix + case_class_at(only_class).name + " " : size_prefix;
-    while (std::getline(in, line)) {
+    for (; number <= first && in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+         ++number) {
+    }
+    const std::string prefix =
+        header.size + " " + (one_class ? std::string(case_class_at(only_class).name) + " " : "");
+    for (std::uint64_t read = 0; read < lines && std::getline(in, line); ++read) {
         ++number;
-        if (line.compare(0, size_prefix.size(), size_prefix) != 0) {
-            std::fprintf(stderr, "replay_cases: %s:%llu: a case of another size in a file of %s\n",
-                         file, static_cast<unsigned long long>(number), header.size.c_str());
+        if (line.compare(0, prefix.size(), prefix) != 0) {
+            std::fprintf(stderr,
+                         "replay_cases: %s:%llu: not a case of %s%s, where the file's order "
+                         "puts one\n",
+                         file, static_cast<unsigned long long>(number), header.size.c_str(),
+                         one_class ? (std::string(" ") + argv[3]).c_str() : "");
             return 2;
-        }
-        if (line.compare(0, class_prefix.size(), class_prefix) != 0) {
-            continue; // another class's
-        }
-        const std::uint64_t index = seen++;
-        if (index < range.begin || index >= range.end) {
-            continue; // another slice's
         }
         case_record c;
         std::string error;
@@ -127,6 +135,12 @@ int main(int argc, char* argv[]) {
                         checker.mismatch().c_str());
         }
     }
+    // All of the file when it is replayed whole: nothing may follow.
+    if (!one_class && std::getline(in, line)) {
+        std::fprintf(stderr, "replay_cases: %s holds more than the %llu cases of its header\n",
+                     file, static_cast<unsigned long long>(asked));
+        return 2;
+    }
     if (in.bad()) {
         std::fprintf(stderr, "replay_cases: %s: a read failed after line %llu\n", file,
                      static_cast<unsigned long long>(number));
@@ -136,13 +150,11 @@ int main(int argc, char* argv[]) {
          checker.report("replay, seed " + std::to_string(header.seed))) {
         std::printf("%s\n", report.c_str());
     }
-    if (seen != in_class || checker.checked() != range.end - range.begin) {
-        std::printf("replay_cases: %s holds %llu cases%s%s where %llu were asked for, and %llu of "
-                    "them were checked where the slice has %llu\n",
-                    file, static_cast<unsigned long long>(seen), one_class ? " of the class " : "",
-                    one_class ? argv[3] : "", static_cast<unsigned long long>(in_class),
+    if (checker.checked() != lines) {
+        std::printf("replay_cases: %s holds %llu of the %llu cases%s%s asked for\n", file,
                     static_cast<unsigned long long>(checker.checked()),
-                    static_cast<unsigned long long>(range.end - range.begin));
+                    static_cast<unsigned long long>(lines), one_class ? " of the slice of " : "",
+                    one_class ? argv[3] : "");
         return 1;
     }
     return checker.mismatches() == 0 ? 0 : 1;
