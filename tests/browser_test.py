@@ -2,12 +2,13 @@
 # SPDX-License-Identifier: MIT
 """Drives fpstored.html in headless Chromium through chromedriver, as a user at the keyboard.
 
-Usage: browser_test.py PAGE SCREENSHOT -- COMMAND...
+Usage: browser_test.py PAGE SCREENSHOT PART -- COMMAND...
 
 PAGE is the built fpstored.html, opened as a file. COMMAND writes the display table's lines for
 the page's target (display_table_lines TARGET): each row's text is typed into the box key by
-key, and the page's rows must show what the tool writes for it, with its exit status. The page
-is also opened with the number in its fragment, and SCREENSHOT is saved of it.
+key, and the page's rows must show what the tool writes for it, with its exit status. PART, K/N,
+types every Nth text from the Kth, so that N tests share the table; the first also opens the page
+with the number in its fragment, and saves SCREENSHOT of it.
 
 Needs Debian's chromium, chromium-driver and python3-selenium (for /usr/bin/python3). The
 browser is found on PATH, or where FPSTORED_CHROMIUM says.
@@ -70,15 +71,21 @@ class Page:
     def script(self, code, *args):
         return self.browser.execute_script(code, *args)
 
+    ROWS = """
+        const rows = {};
+        for (const size of ['f', 'd', 'ld']) {
+            const row = document.getElementById(size);
+            rows[size] = [row.textContent, row.getAttribute('data-status')];
+        }"""
+
     def rows(self):
         """Each size's row: its text exactly as shown, and its data-status (None when absent)."""
-        return self.script("""
-            const rows = {};
-            for (const size of ['f', 'd', 'ld']) {
-                const row = document.getElementById(size);
-                rows[size] = [row.textContent, row.getAttribute('data-status')];
-            }
-            return rows;""")
+        return self.script(self.ROWS + "return rows;")
+
+    def rows_and_fragment(self):
+        """The rows, and the text the URL fragment holds, in one call."""
+        rows, fragment = self.script(self.ROWS + "return [rows, location.hash];")
+        return rows, urllib.parse.unquote(fragment.lstrip("#"))
 
     def type(self, text):
         """Empties the box and types text into it one key at a time (chromedriver presses the
@@ -86,27 +93,27 @@ class Page:
         text input: its key would move the focus, or is not one character."""
         from selenium.webdriver.common.keys import Keys
         box = self.browser.find_element("id", "number")
-        box.send_keys(Keys.CONTROL, "a", Keys.NULL, Keys.BACKSPACE)
-        run = ""
+        keys = [Keys.CONTROL, "a", Keys.NULL, Keys.BACKSPACE]  # the box emptied, as a user does
         for c in text + "\0":
             if c.isprintable():
-                run += c
+                keys.append(c)
                 continue
-            if run:
-                box.send_keys(run)
-                run = ""
+            if keys:
+                box.send_keys(*keys)
+                keys = []
             if c != "\0":
                 self.browser.execute_cdp_cmd("Input.insertText", {"text": c})
 
 
 def main(argv):
-    if len(argv) < 5 or argv[3] != "--":
-        fail("usage: browser_test.py PAGE SCREENSHOT -- COMMAND...")
+    if len(argv) < 6 or argv[4] != "--":
+        fail("usage: browser_test.py PAGE SCREENSHOT PART -- COMMAND...")
     page_file, screenshot = pathlib.Path(argv[1]).resolve(), argv[2]
-    lines = subprocess.run(argv[4:], check=True, capture_output=True, text=True).stdout
+    part, parts = (int(n) for n in argv[3].split("/"))
+    lines = subprocess.run(argv[5:], check=True, capture_output=True, text=True).stdout
     table = [json.loads(line) for line in lines.splitlines()]
     if not table:
-        fail("no rows from " + " ".join(argv[4:]))
+        fail("no rows from " + " ".join(argv[5:]))
     if not page_file.is_file():
         fail(f"no page at {page_file}: the build makes it")
     expected = {}  # text -> size -> (line, status)
@@ -132,32 +139,34 @@ def main(argv):
             # Every text of the table, typed; an empty box shows nothing, which the tool's
             # failure for an empty number text is not.
             typed = 0
-            for text, sizes in expected.items():
+            for text, sizes in list(expected.items())[part - 1::parts]:
                 page.type(text)
                 if text == "":
                     if page.rows() != {size: ["", None] for size in SIZES}:
                         failures.append(f"an empty box shows {page.rows()}")
                     continue
-                check(text, page.rows(), sizes)
-                fragment = urllib.parse.unquote(page.script("return location.hash").lstrip("#"))
+                rows, fragment = page.rows_and_fragment()
+                check(text, rows, sizes)
                 if fragment != text:
                     failures.append(f"{text!r}: the fragment holds {fragment!r}")
                 typed += 1
             # Opened with the number in the fragment.
-            for text in ("0.1", "abc"):
+            for text in ("0.1", "abc") if part == 1 else ():
                 page.open("#" + urllib.parse.quote(text))
                 if page.script("return document.getElementById('number').value") != text:
                     failures.append(f"#{text}: the box does not hold {text!r}")
                 check(text, page.rows(), SIZES)
-            page.open("#0.1")
-            browser.save_screenshot(screenshot)
+            if part == 1:
+                page.open("#0.1")
+                browser.save_screenshot(screenshot)
         finally:
             browser.quit()
 
     for failure in failures:
         print(failure)
-    print(f"browser: {typed} texts typed into the page, {len(table)} rows of the table checked, "
-          f"{len(failures)} failures")
+    checked = sum(len(sizes) for sizes in list(expected.values())[part - 1::parts])
+    print(f"browser, part {part} of {parts}: {typed} texts typed into the page, {checked} of the "
+          f"table's {len(table)} rows checked, {len(failures)} failures")
     return 1 if failures else 0
 
 
