@@ -540,6 +540,13 @@ expectation musl_outcome(const checked_size& size, const std::string& text) {
     expectation r;
     if (hex ? musl_hexfloat(size, text, stored.v) : musl_decfloat(size, text, stored.v)) {
         r.kind = outcome::out_of_range;
+        // A negative decimal value reported where the same value positive carries and is
+        // written: its tail was counted the wrong way.
+        const size_t sign = text.size() - std::string(after_blanks(text.c_str())).size();
+        if (!hex && text[sign] == '-' &&
+            !musl_decfloat(size, text.substr(0, sign) + "+" + text.substr(sign + 1), stored.v)) {
+            r.note = "negative_tail_rounded_down";
+        }
         return r;
     }
     r.kind = outcome::line;

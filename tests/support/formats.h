@@ -110,7 +110,7 @@ struct c_library {
     //   normal, or a subnormal power of two, the smallest subnormal included) is not reported:
     //   the carry clears the flag that marks the result denormal (tiny_carry_unreported). In the
     //   two lowest binades a negative value's tail is counted the wrong way, so there it is
-    //   rounded down and reported;
+    //   rounded down and reported (negative_tail_rounded_down);
     // - hexadecimal texts: the first 32 significant bits go to an integer, the rest to a
     //   fraction; a tiny result is reported only when it rounds to zero (hex_tiny_unreported);
     //   a value beyond the largest but below about 2^(max_exponent + precision + 29) is written
