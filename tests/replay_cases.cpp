@@ -4,10 +4,10 @@
 // targets where the exact reference cannot. A file decided for another format or C library than
 // this build's is refused before any case is run.
 //
-// Usage: replay_cases FILE COUNT [CLASS SLICE]
+// Usage: replay_cases FILE COUNT [CLASS [SLICE]]
 //   COUNT  the cases per size that the file was asked for
-//   CLASS  replays only the cases of that class (support/case_classes.cpp), and only its slice
-//   SLICE  (from 1), the part of the class that the oracle's test of that slice checks
+//   CLASS  replays only the cases of that class (support/case_classes.cpp)
+//   SLICE  (from 1) and of them only the part that the oracle's test of that slice checks
 
 #include "case_checker.h"
 #include "case_classes.h"
@@ -46,15 +46,15 @@ std::string foreign(const case_file_header& header) {
 
 int main(int argc, char* argv[]) {
     size_t only_class = 0;
-    std::uint64_t slice = 0;
-    if ((argc != 3 && argc != 5) || (argc == 5 && !case_class_named(argv[3], &only_class))) {
-        std::fprintf(stderr, "usage: replay_cases FILE COUNT [CLASS SLICE]\n");
+    std::uint64_t slice = 0; // 0: the whole class
+    if (argc < 3 || argc > 5 || (argc >= 4 && !case_class_named(argv[3], &only_class))) {
+        std::fprintf(stderr, "usage: replay_cases FILE COUNT [CLASS [SLICE]]\n");
         return 2;
     }
     const char* const file = argv[1];
     const std::uint64_t asked = count_or_exit("replay_cases COUNT", argv[2]);
-    const bool one_class = argc == 5;
-    if (one_class) {
+    const bool one_class = argc >= 4;
+    if (argc == 5) {
         slice = count_or_exit("replay_cases SLICE", argv[4]);
         if (slice > static_cast<std::uint64_t>(case_class_at(only_class).slices)) {
             std::fprintf(stderr, "replay_cases: the class %s has %d slices, not %s\n", argv[3],
@@ -72,8 +72,10 @@ int main(int argc, char* argv[]) {
         for (size_t c = 0; c < only_class; ++c) {
             first += cases_in_class(asked, c);
         }
-        const case_range range = slice_of_class(cases_in_class(asked, only_class), only_class,
-                                                static_cast<int>(slice - 1));
+        const std::uint64_t in_class = cases_in_class(asked, only_class);
+        const case_range range =
+            slice == 0 ? case_range{0, in_class}
+                       : slice_of_class(in_class, only_class, static_cast<int>(slice - 1));
         first += range.begin;
         lines = range.end - range.begin;
     }
@@ -153,7 +155,7 @@ int main(int argc, char* argv[]) {
     if (checker.checked() != lines) {
         std::printf("replay_cases: %s holds %llu of the %llu cases%s%s asked for\n", file,
                     static_cast<unsigned long long>(checker.checked()),
-                    static_cast<unsigned long long>(lines), one_class ? " of the slice of " : "",
+                    static_cast<unsigned long long>(lines), one_class ? " of " : "",
                     one_class ? argv[3] : "");
         return 1;
     }
