@@ -87,25 +87,21 @@ int round_to_format(const number_format& f, mpfr_t stored, const mpfr_t exact) {
     return ternary;
 }
 
-// Parses text into stored, of the format's precision, as the format stores it below the smallest
-// normal (in the subnormal format). Returns the sign of stored - exact.
-int stored_tiny(const checked_size& size, const std::string& text, mpfr_t stored) {
-    const number_format& f = size.format;
-    const mpfr_exp_t saved_min = mpfr_get_emin();
-    const mpfr_exp_t saved_max = mpfr_get_emax();
-    mpfr_set_emin(f.min_exponent - f.precision + 1);
-    mpfr_set_emax(f.max_exponent);
-    const int ternary = mpfr_subnormalize(stored, parse(stored, text).ternary, MPFR_RNDN);
-    mpfr_set_emin(saved_min);
-    mpfr_set_emax(saved_max);
-    return ternary;
-}
-
 // The line for text rounded to the format's subnormal precision: the value the library stores
 // for a tiny result.
 std::string subnormal_line(const checked_size& size, const std::string& text) {
-    mpfr_number value(size.format.precision);
-    stored_tiny(size, text, value.v);
+    const number_format& f = size.format;
+    const mpfr_exp_t saved_min = mpfr_get_emin();
+    const mpfr_exp_t saved_max = mpfr_get_emax();
+    // MPFR writes a value as m * 2^exp with 0.5 <= m < 1: its smallest subnormal has the
+    // exponent min_exponent - precision + 1.
+    mpfr_set_emin(f.min_exponent - f.precision + 1);
+    mpfr_set_emax(f.max_exponent);
+    mpfr_number value(f.precision);
+    const int ternary = parse(value.v, text).ternary;
+    mpfr_subnormalize(value.v, ternary, MPFR_RNDN);
+    mpfr_set_emin(saved_min);
+    mpfr_set_emax(saved_max);
     return fixed_line(value.v, digits_after_point_of(size.size));
 }
 
@@ -291,8 +287,7 @@ expectation rounded_outcome(const checked_size& size, const std::string& text) {
     return r;
 }
 
-// --- musl's conversions
-// -----------------------------------------------------------------------------
+// --- musl's conversions ------------------------------------------------------------------------
 
 int hex_digit_value(char c) {
     return std::isdigit(static_cast<unsigned char>(c)) != 0
