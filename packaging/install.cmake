@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # What `cmake --install` puts where, and the packages cpack makes of it: on Linux a Debian package
-# for the target's architecture (cpack -G DEB), on Windows a zip (cpack -G ZIP).
+# and an RPM package for the target's architecture (cpack -G DEB, cpack -G RPM), on Windows a zip
+# (cpack -G ZIP).
 
 # Installed files get fixed modes, whatever the umask of the build, so the package is the same
 # wherever it is built.
@@ -73,11 +74,13 @@ install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR} ${data_mod
 # XDG_DATA_DIRS (by default /usr/local/share and /usr/share); zsh in vendor-completions for
 # packages under /usr, and in site-functions under /usr/local (in its default fpath) and any other
 # prefix. The zsh folder is chosen by the prefix of the install itself (cmake --install --prefix,
-# or /usr for cpack), not the one the build was configured with.
+# or /usr for cpack), not the one the build was configured with; RPM systems' zsh looks in
+# site-functions under /usr too, so an RPM package (packaging/cpack-options.cmake says which format
+# cpack makes) has it there.
 install(FILES completion/fpstored.bash DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
         RENAME fpstored ${data_mode})
 install(CODE "
-    if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
+    if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\" AND NOT \"\$ENV{FPSTORED_PACKAGE_FORMAT}\" STREQUAL \"RPM\")
         set(zsh_completions vendor-completions)
     else()
         set(zsh_completions site-functions)
@@ -88,10 +91,13 @@ install(CODE "
 install(FILES completion/fpstored.fish DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d
         ${data_mode})
 
-# The lintian override belongs to the package alone: it is a component that a plain install
-# leaves out and cpack adds.
+# What belongs to one format's package alone is a component that a plain install leaves out and
+# cpack adds for that format (packaging/cpack-options.cmake): for Debian the lintian override, for
+# RPM the license where RPM systems keep licenses.
 install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
         RENAME fpstored COMPONENT debian_package EXCLUDE_FROM_ALL ${data_mode})
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/licenses/${PROJECT_NAME}
+        COMPONENT rpm_package EXCLUDE_FROM_ALL ${data_mode})
 set(CPACK_INSTALL_CMAKE_PROJECTS
     "${CMAKE_BINARY_DIR};${PROJECT_NAME};ALL;/" "${CMAKE_BINARY_DIR};${PROJECT_NAME};debian_package;/")
 
@@ -122,4 +128,46 @@ if(NOT links_statically)
     # A dynamic link depends on the C and C++ runtimes it was linked against.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
+
+# cpack -G RPM (rpmbuild, from Debian's rpm): the same files and text for the RPM architecture of
+# the target (packaging/rpm-architecture.cmake), with the license and the docs marked as such,
+# and the changelog made from the Debian one. The static binary needs nothing; a dynamic one
+# needs the libraries rpmbuild finds it linked against. Its dates come from SOURCE_DATE_EPOCH
+# too, and the build host is not recorded, so that two builds give the same bytes.
+include(packaging/rpm-architecture.cmake)
+rpm_architecture(${FPSTORED_TARGET} CPACK_RPM_PACKAGE_ARCHITECTURE)
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_PACKAGE_RELEASE 1)
+set(CPACK_RPM_PACKAGE_LICENSE MIT)
+set(CPACK_RPM_PACKAGE_GROUP "Applications/Engineering")
+set(CPACK_RPM_PACKAGE_SUMMARY "Show the value a decimal number takes once stored in a floating-point type")
+set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_RPM_COMPRESSION_TYPE xz)
+if(links_statically)
+    set(CPACK_RPM_PACKAGE_AUTOREQ OFF)
+endif()
+set(CPACK_RPM_PACKAGE_AUTOPROV OFF)
+set(rpm_changelog ${CMAKE_CURRENT_BINARY_DIR}/rpm-changelog)
+execute_process(COMMAND ${CMAKE_COMMAND} -DDEBIAN=${PROJECT_SOURCE_DIR}/packaging/changelog
+                        -DRELEASE=${CPACK_RPM_PACKAGE_RELEASE} -DRPM=${rpm_changelog}
+                        -P ${PROJECT_SOURCE_DIR}/packaging/rpm-changelog.cmake
+                COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog)
+set(CPACK_RPM_CHANGELOG_FILE ${rpm_changelog})
+set(CPACK_RPM_USER_FILELIST
+    "%license /usr/${CMAKE_INSTALL_DATADIR}/licenses/${PROJECT_NAME}/LICENSE"
+    "%doc /usr/${CMAKE_INSTALL_DOCDIR}/changelog.gz"
+    "%doc /usr/${CMAKE_INSTALL_DOCDIR}/copyright")
+# The package owns its own folders, not those of the shells or the system.
+list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+     /usr/share/bash-completion /usr/share/bash-completion/completions /usr/share/zsh
+     /usr/share/zsh/site-functions /usr/share/fish /usr/share/fish/vendor_completions.d
+     /usr/share/licenses /usr/share/man /usr/share/man/man1)
+set(CPACK_PACKAGE_RELOCATABLE OFF)
+set(CPACK_RPM_SPEC_MORE_DEFINE
+    "%define packager ${CPACK_PACKAGE_CONTACT}
+%define use_source_date_epoch_as_buildtime 1
+%define clamp_mtime_to_source_date_epoch 1
+%define _buildhost reproducible
+%define _build_id_links none")
 include(CPack)

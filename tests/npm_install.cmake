@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: MIT
 # Installs the npm package as a user does, into an empty prefix and with no registry, and checks
-# that it gives the command: npm install -g --prefix PREFIX ./fpstored-VERSION.tgz.
-# Usage: cmake -DNPM=path -DPACKAGE=path -DPREFIX=folder -P npm_install.cmake
+# that it gives the command and the man page, and that npm would install it on the given node:
+# npm install -g --prefix PREFIX ./fpstored-VERSION.tgz.
+# Usage: cmake -DNPM=path -DNPM_NODE=path -DNODE=path -DPACKAGE=path -DPREFIX=folder -P npm_install.cmake
+#   NPM_NODE runs npm here; NODE is the node the package is checked for.
 if(NOT NPM)
     message(FATAL_ERROR "npm not found: install Debian's npm package")
 endif()
@@ -18,8 +20,20 @@ execute_process(COMMAND "${NPM}" install -g --prefix "${PREFIX}" --offline --no-
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "npm install -g ${PACKAGE} failed (${status})")
 endif()
-foreach(installed bin/fpstored share/man/man1/fpstored.1)
+foreach(installed bin/fpstored share/man/man1/fpstored.1 lib/node_modules/fpstored/package.json)
     if(NOT EXISTS "${PREFIX}/${installed}")
         message(FATAL_ERROR "npm install -g did not install ${installed}")
     endif()
 endforeach()
+# The npm running here may not run on NODE; its check of engines is run for NODE's version.
+execute_process(COMMAND "${NODE}" --version OUTPUT_VARIABLE version RESULT_VARIABLE status
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${NODE} does not run (${status})")
+endif()
+execute_process(COMMAND "${NPM_NODE}" "${CMAKE_CURRENT_LIST_DIR}/npm_engines.js" "${NPM}"
+                        "${PREFIX}/lib/node_modules/fpstored/package.json" "${version}"
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the package would not install on node ${version}")
+endif()
