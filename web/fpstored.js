@@ -3,41 +3,162 @@
 // f, d and ld on every change of the box, and shows what it writes: its standard output line, or
 // the message on its standard error. The text goes to the program as a command-line argument
 // would, as it is. The number is kept in the URL fragment.
+//
+// Every row shows what the program wrote for the text in the box, or says why it shows nothing
+// of it: a run leaves the module as it found it (the generated callMain puts the arguments on the
+// module's stack and never takes them off), a text longer than one argument can be is not run,
+// and a run that traps gives way to a new instance of the module.
 'use strict';
 
 const box = document.getElementById('number');
 const sizes = ['f', 'd', 'ld'];
 const rows = Object.fromEntries(sizes.map((size) => [size, document.getElementById(size)]));
-let tool = null;
-let written = { out: [], err: [] };
+const copies = Object.fromEntries(
+    sizes.map((size) => [size, document.querySelector(`button[data-row="${size}"]`)]));
+const loading = document.getElementById('loading');
 
-// One run of the program, as `fpstored TEXT SIZE`: its exit status and what it wrote.
+// The longest command-line argument Linux takes (MAX_ARG_STRLEN, with its terminating NUL).
+const longest_argument = 131071;
+const encoder = new TextEncoder();
+
+let tool = null; // the module, once it is ready
+let written = { out: [], err: [] };
+let starting = null; // the module being started, while it is
+let failed_text = null; // the text of the run that trapped, until the box holds another
+
+// A run that did not end as a run of the command does: what the module threw or aborted with.
+class module_failure extends Error {}
+
+// One run of the program, as `fpstored TEXT SIZE`: its exit status and what it wrote. The stack
+// is put back as it was before the run, whatever the run did.
 function run(text, size) {
     written = { out: [], err: [] };
-    const status = tool.callMain([text, size]);
+    const stack = tool.stackSave();
+    let status;
+    try {
+        status = tool.callMain([text, size]);
+    } catch (e) {
+        throw new module_failure(String(e));
+    } finally {
+        tool.stackRestore(stack);
+    }
+    // The command's own statuses are 0 and 2 here; any other means a stream of the module failed,
+    // and this instance is not to be trusted with the next text.
+    if (status !== 0 && status !== 2) {
+        throw new module_failure(`the run ended with status ${status}: ${written.err.join(' ')}`);
+    }
     return { status, out: written.out.join('\n'), err: written.err.join('\n') };
+}
+
+// Sets a row: its text, its data-status (none for a message of the page's own), and its Copy
+// button, which copies a line of the command only.
+function set_row(size, text, status) {
+    rows[size].textContent = text;
+    if (status === undefined) {
+        rows[size].removeAttribute('data-status');
+    } else {
+        rows[size].dataset.status = String(status);
+    }
+    rows[size].classList.toggle('note', status === undefined && text !== '');
+    copies[size].disabled = status === undefined;
 }
 
 function show() {
     const text = box.value;
+    if (text === '') {
+        box.classList.remove('unwrapped');
+        sizes.forEach((size) => set_row(size, ''));
+        return;
+    }
+    const bytes = encoder.encode(text).length;
+    // A text too long to run is not wrapped in the box: laying out megabytes of wrapped digits
+    // holds some browsers up for seconds.
+    box.classList.toggle('unwrapped', bytes > longest_argument);
+    if (bytes > longest_argument) {
+        const message = `Not run: the text is ${bytes.toLocaleString('en')} bytes long, and a ` +
+            `command-line argument can be ${longest_argument.toLocaleString('en')} at most.`;
+        sizes.forEach((size) => set_row(size, message));
+        return;
+    }
+    if (tool === null) {
+        sizes.forEach((size) => set_row(size, failed_text === null ? '' : module_message));
+        return;
+    }
+    let stopped = null;
     for (const size of sizes) {
-        const row = rows[size];
-        const copy = document.querySelector(`button[data-row="${size}"]`);
-        if (text === '' || tool === null) {
-            row.textContent = '';
-            row.removeAttribute('data-status');
-            copy.disabled = true;
+        if (stopped !== null) {
+            set_row(size, `Not run: the module stopped at ${stopped.size}.`);
             continue;
         }
-        const r = run(text, size);
-        row.textContent = r.status === 0 ? r.out : r.err;
-        row.dataset.status = String(r.status);
-        copy.disabled = false;
+        try {
+            const r = run(text, size);
+            set_row(size, r.status === 0 ? r.out : r.err, r.status);
+        } catch (e) {
+            if (!(e instanceof module_failure)) {
+                throw e;
+            }
+            stopped = { size, error: e.message };
+            set_row(size, `The module stopped on this text (${e.message}); it is started again.`);
+        }
+    }
+    if (stopped !== null) {
+        console.error(`fpstored: the module stopped at ${stopped.size}: ${stopped.error}`);
+        failed_text = text;
+        start_module();
     }
 }
 
+let module_message = 'The module is starting…';
+
+// Starts an instance of the module; the page's rows follow the box again when it is ready.
+function start_module() {
+    tool = null;
+    if (starting !== null) {
+        return;
+    }
+    delete document.body.dataset.ready;
+    loading.hidden = false;
+    loading.textContent = 'Loading the module…';
+    if (typeof WebAssembly !== 'object') {
+        no_module('This browser runs no WebAssembly (it may be switched off), which the page needs.');
+        return;
+    }
+    try {
+        starting = createFpstored({
+            print: (line) => written.out.push(line),
+            printErr: (line) => written.err.push(line),
+        });
+    } catch (e) {
+        no_module(`The module could not be loaded: ${e}`);
+        return;
+    }
+    starting.then((module) => {
+        starting = null;
+        tool = module;
+        loading.hidden = true;
+        // The text that stopped the last instance is not run again until the box changes.
+        if (box.value !== failed_text) {
+            failed_text = null;
+            show();
+        }
+        document.body.dataset.ready = '1';
+    }, (error) => {
+        starting = null;
+        no_module(`The module could not be loaded: ${error}`);
+    });
+}
+
+// No module can be had: the message stands where the rows are, and the rows are gone.
+function no_module(message) {
+    loading.hidden = false;
+    loading.textContent = message;
+    loading.classList.add('error');
+    document.getElementById('rows').hidden = true;
+    document.body.dataset.ready = 'no-module';
+}
+
 // The fragment holds the text percent-encoded; one that is not is taken as it stands.
-function fromFragment() {
+function from_fragment() {
     const raw = location.hash.slice(1);
     try {
         return decodeURIComponent(raw);
@@ -46,48 +167,110 @@ function fromFragment() {
     }
 }
 
-function toFragment(text) {
+// The fragment follows the box at most once every fragment_interval ms, and always after the
+// last change: browsers refuse replaceState past about 100 calls in 30 s (Safari) or 200 in 10 s
+// (Chromium).
+const fragment_interval = 400;
+let fragment_timer = null;
+let fragment_written = 0;
+
+function write_fragment() {
+    fragment_timer = null;
+    fragment_written = performance.now();
+    const text = box.value;
     const url = location.pathname + location.search + (text === '' ? '' : '#' + encodeURIComponent(text));
-    history.replaceState(null, '', url);
+    try {
+        history.replaceState(null, '', url);
+    } catch (e) {
+        // A text too long for a URL of this browser: the link keeps the last text it could.
+    }
 }
 
-box.addEventListener('input', () => {
-    toFragment(box.value);
-    show();
-});
-window.addEventListener('hashchange', () => {
-    box.value = fromFragment();
-    show();
-});
+function fragment_follows() {
+    if (fragment_timer === null) {
+        const wait = Math.max(0, fragment_written + fragment_interval - performance.now());
+        fragment_timer = setTimeout(write_fragment, wait);
+    }
+}
 
-for (const button of document.querySelectorAll('button.copy')) {
-    button.addEventListener('click', async () => {
-        const line = rows[button.dataset.row].textContent;
-        try {
-            await navigator.clipboard.writeText(line);
-        } catch (e) {
-            // No clipboard API here (a page opened from a file, say): copy the selection.
-            const range = document.createRange();
-            range.selectNodeContents(rows[button.dataset.row]);
-            getSelection().removeAllRanges();
-            getSelection().addRange(range);
-            document.execCommand('copy');
-        }
-        button.textContent = 'Copied';
-        setTimeout(() => { button.textContent = 'Copy'; }, 1200);
+// The box is as high as its text, within the style sheet's bounds: sized once a frame at most,
+// since measuring the text lays the page out.
+let fitting = false;
+function fit_box() {
+    if (fitting) {
+        return;
+    }
+    fitting = true;
+    requestAnimationFrame(() => {
+        fitting = false;
+        box.style.height = 'auto';
+        box.style.height = `${box.scrollHeight + box.offsetHeight - box.clientHeight}px`;
     });
 }
 
-box.value = fromFragment();
-show();
-createFpstored({
-    print: (line) => written.out.push(line),
-    printErr: (line) => written.err.push(line),
-}).then((module) => {
-    tool = module;
-    document.getElementById('loading').hidden = true;
+box.addEventListener('input', () => {
+    fragment_follows();
+    fit_box();
     show();
-    document.body.dataset.ready = '1';
-}, (error) => {
-    document.getElementById('loading').textContent = 'The module could not be loaded: ' + error;
 });
+window.addEventListener('hashchange', () => {
+    if (from_fragment() !== box.value) {
+        box.value = from_fragment();
+        show();
+    }
+});
+window.addEventListener('pagehide', () => {
+    if (fragment_timer !== null) {
+        clearTimeout(fragment_timer);
+        write_fragment();
+    }
+});
+
+// Copies a row's line: through the clipboard API, or where there is none or it does not answer
+// within a second (a page opened from a file, say), through the selection. The button says
+// whether it worked.
+const clipboard_wait = 1000;
+
+async function copy_line(size) {
+    const line = rows[size].textContent;
+    try {
+        await Promise.race([
+            navigator.clipboard.writeText(line),
+            new Promise((resolve, reject) => setTimeout(() => reject(new Error('no answer')), clipboard_wait)),
+        ]);
+        return true;
+    } catch (e) {
+        const range = document.createRange();
+        range.selectNodeContents(rows[size]);
+        getSelection().removeAllRanges();
+        getSelection().addRange(range);
+        try {
+            return document.execCommand('copy');
+        } catch (e2) {
+            return false;
+        }
+    }
+}
+
+for (const size of sizes) {
+    const button = copies[size];
+    button.addEventListener('click', async () => {
+        const copied = await copy_line(size);
+        button.textContent = copied ? 'Copied' : 'Not copied';
+        button.classList.toggle('error', !copied);
+        setTimeout(() => {
+            button.textContent = 'Copy';
+            button.classList.remove('error');
+        }, 1500);
+    });
+}
+
+// What the tests read: the module as it is now (its stack pointer, its memory).
+window.fpstored = { module: () => tool };
+
+document.getElementById('app').hidden = false;
+box.focus();
+box.value = from_fragment();
+fit_box();
+show();
+start_module();

@@ -1,0 +1,428 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Drives fpstored.html in a browser engine as a user would, and checks that no row ever shows
+a value that is not the text's.
+
+Usage: browser_test.py ENGINE PART PAGE OUTPUT [--tools DIR] -- COMMAND...
+
+ENGINE is chromium, firefox or webkit (drivers.py starts it). PAGE is the built fpstored.html,
+opened as a file. OUTPUT is where screenshots go: OUTPUT-WIDTH-SCHEME.png. DIR holds the npm
+tools (puppeteer-core for Firefox, axe-core). PART is one of:
+
+- K/N: COMMAND writes the display table's lines for the page's target (display_table_lines
+  TARGET). Every Nth text from the Kth is typed into the box key by key, and the page's rows must
+  show what the tool writes for it, with its exit status, and the fragment must hold it. The
+  first part also opens the page with the number in its fragment.
+- sound: COMMAND is the command the page is built from (fpstored.js under node), which says what
+  each row must show. A long session (100,000 updates), 50 pastes of 100,000 digits, texts too
+  long for a command-line argument, a run that traps, a browser without WebAssembly and one
+  without JavaScript; the names of the rows for assistive technology, the pace of the fragment,
+  the copy and the keyboard.
+- look: at 380 and 1280 px wide, light and dark, axe-core finds no violation with a value shown
+  and with an error shown, the box does not scroll sideways, and a screenshot is saved.
+"""
+
+import json
+import pathlib
+import subprocess
+import sys
+import time
+import urllib.parse
+
+import drivers
+
+SIZES = ("f", "d", "ld")
+NAMES = {"f": "float", "d": "double", "ld": "long double"}
+
+
+def fail(message):
+    print(message)
+    sys.exit(1)
+
+
+class Page:
+    """The page in one started browser, through the driver's few operations."""
+
+    def __init__(self, driver, url):
+        self.driver = driver
+        self.url = url
+
+    def open(self, fragment="", ready="1"):
+        """Loads the page anew (not a change of fragment) and waits for data-ready to say that
+        the module is ready (or, "no-module", that there is none)."""
+        self.driver.open(self.url + fragment)
+        self.wait_ready(ready)
+
+    def wait_ready(self, ready="1", seconds=20):
+        deadline = time.monotonic() + seconds
+        while self.script("return document.body.dataset.ready || ''") != ready:
+            if time.monotonic() > deadline:
+                fail(f"{self.driver.name}: data-ready is not {ready!r} after {seconds} s")
+            time.sleep(0.05)
+
+    def script(self, code, *args):
+        return self.driver.script(code, *args)
+
+    ROWS = """
+        const rows = {};
+        for (const size of ['f', 'd', 'ld']) {
+            const row = document.getElementById(size);
+            rows[size] = [row.textContent, row.getAttribute('data-status')];
+        }"""
+
+    def rows(self):
+        """Each size's row: its text exactly as shown, and its data-status (None when absent)."""
+        return self.script(self.ROWS + "return rows;")
+
+    def rows_and_fragment(self):
+        """The rows, and the text the URL fragment holds once it has caught up with the box
+        (the page writes it at a pace the browser accepts, after the last keystroke)."""
+        deadline = time.monotonic() + 3
+        while True:
+            rows, fragment, value = self.script(
+                self.ROWS + "return [rows, location.hash, document.getElementById('number').value];")
+            fragment = urllib.parse.unquote(fragment.lstrip("#"))
+            if fragment == value or time.monotonic() > deadline:
+                return rows, fragment
+            time.sleep(0.05)
+
+    def update(self, text, times=1):
+        """Puts text (times over: a long text is made in the page) in the box as one change
+        through the input event, as a script would, and returns the rows once the page has been
+        drawn with them (the box's height follows its text in the next frame, and moves what is
+        below it)."""
+        return self.driver.script_async("""
+            const [text, times, done] = arguments;
+            const box = document.getElementById('number');
+            box.value = text.repeat(times);
+            box.dispatchEvent(new Event('input'));""" + self.ROWS + """
+            requestAnimationFrame(() => requestAnimationFrame(() => done(rows)));""", text, times)
+
+    def insert(self, text):
+        """Inserts text at the caret as the browser's own editing does for a paste or a key
+        (its input event included)."""
+        self.script("document.execCommand('insertText', false, arguments[0])", text)
+
+    def type(self, text):
+        """Empties the box and types text into it one key at a time, as a user does. A tab or a
+        line break is inserted as text: its key would move the focus, or is not one character."""
+        self.script("document.getElementById('number').focus()")
+        self.driver.keys("select_all", "backspace")
+        run = ""
+        for c in text + "\0":
+            if c.isprintable():
+                run += c
+                continue
+            if run:
+                self.driver.keys(run)
+                run = ""
+            if c != "\0":
+                self.insert(c)
+
+    def button_text(self, size, changed_from=None):
+        """The text of a row's Copy button, once it is no longer changed_from (a copy answers
+        when the clipboard does)."""
+        deadline = time.monotonic() + 3
+        while True:
+            text = self.script(f"return document.querySelector('button[data-row=\"{size}\"]').textContent")
+            if text != changed_from or time.monotonic() > deadline:
+                return text
+            time.sleep(0.02)
+
+
+class Tool:
+    """The command the page is built from, run as a process: what each row must show."""
+
+    def __init__(self, command):
+        self.command = command
+
+    def rows(self, text):
+        rows = {}
+        for size in SIZES:
+            r = subprocess.run(self.command + [text, size], capture_output=True, text=True)
+            rows[size] = [(r.stdout if r.returncode == 0 else r.stderr).rstrip("\n"),
+                          str(r.returncode)]
+        return rows
+
+
+def check_table(page, command, part, parts, failures):
+    """The display table typed into the box, a part of it."""
+    lines = subprocess.run(command, check=True, capture_output=True, text=True).stdout
+    table = [json.loads(line) for line in lines.splitlines()]
+    if not table:
+        fail("no rows from " + " ".join(command))
+    expected = {}  # text -> size -> [line, status]
+    for row in table:
+        expected.setdefault(row["text"], {})[row["size"]] = [row["line"], str(row["status"])]
+
+    def check(text, got, sizes):
+        for size in sizes:
+            if got[size] != expected[text][size]:
+                line, status = expected[text][size]
+                failures.append(f"{text!r} {size}: the page shows {got[size][0]!r} with status "
+                                f"{got[size][1]}, the tool writes {line!r} with status {status}")
+
+    page.open()
+    if page.script("return document.activeElement.id") != "number":
+        failures.append("the box is not focused when the page opens")
+    # Every text of the part, typed; an empty box shows nothing, which the tool's failure for an
+    # empty number text is not.
+    typed = 0
+    mine = list(expected.items())[part - 1::parts]
+    for text, sizes in mine:
+        page.type(text)
+        if text == "":
+            if page.rows() != {size: ["", None] for size in SIZES}:
+                failures.append(f"an empty box shows {page.rows()}")
+            continue
+        rows, fragment = page.rows_and_fragment()
+        check(text, rows, sizes)
+        if fragment != text:
+            failures.append(f"{text!r}: the fragment holds {fragment!r}")
+        typed += 1
+    # Opened with the number in the fragment.
+    for text in ("0.1", "abc") if part == 1 else ():
+        page.open("#" + urllib.parse.quote(text))
+        if page.script("return document.getElementById('number').value") != text:
+            failures.append(f"#{text}: the box does not hold {text!r}")
+        check(text, page.rows(), SIZES)
+    checked = sum(len(sizes) for _, sizes in mine)
+    print(f"part {part} of {parts}: {typed} texts typed into the page, {checked} of the table's "
+          f"{len(table)} rows checked")
+
+
+# Run in the page: N updates of the box through its input event, alternating between the texts,
+# in slices that let the page breathe; the stack pointer and the memory before and after.
+SOAK = """
+const [texts, n, done] = arguments;
+const box = document.getElementById('number');
+const module = fpstored.module();
+const before = [module.stackSave(), module.HEAP8.length];
+let i = 0;
+(function slice() {
+    for (let k = 0; k < 1000 && i < n; k++, i++) {
+        box.value = texts[i % texts.length];
+        box.dispatchEvent(new Event('input'));
+    }
+    if (i < n) {
+        setTimeout(slice, 0);
+    } else {
+        done({stack: [before[0], fpstored.module().stackSave()],
+              memory: [before[1], fpstored.module().HEAP8.length],
+              same_module: fpstored.module() === module});
+    }
+})();
+"""
+
+TOO_LONG = "Not run: the text is {} bytes long, and a command-line argument can be 131,071 at most."
+
+
+def check_sound(page, tool, start, failures):
+    """No row shows what is not the text's, however the page is used; and its use."""
+
+    def expect(what, got, want):
+        if got != want:
+            failures.append(f"{what}: the page shows {got}, where it should show {want}")
+
+    began = time.monotonic()
+
+    def took(what):
+        nonlocal began
+        print(f"  {what}: {time.monotonic() - began:.1f} s")
+        began = time.monotonic()
+
+    page.open()
+    # A long session: every row right at the end, the stack where it started, no new instance.
+    texts = ["0.5", "0.2", "1e-400", "abc"]
+    soak = page.driver.script_async(SOAK, texts, 100000)
+    expect("after 100,000 updates", page.rows(), tool.rows(texts[(100000 - 1) % len(texts)]))
+    if soak["stack"][0] != soak["stack"][1] or not soak["same_module"]:
+        failures.append(f"100,000 updates moved the module's stack pointer from {soak['stack'][0]} "
+                        f"to {soak['stack'][1]} (same instance: {soak['same_module']})")
+    if soak["memory"][0] != soak["memory"][1]:
+        failures.append(f"100,000 updates grew the module's memory from {soak['memory'][0]} to "
+                        f"{soak['memory'][1]} bytes")
+    print(f"100,000 updates: stack pointer {soak['stack'][0]} before and {soak['stack'][1]} after, "
+          f"memory {soak['memory'][0]} and {soak['memory'][1]} bytes")
+    took("100,000 updates")
+
+    # 50 pastes of 100,000-digit numbers, each one right.
+    digits = ["0." + str(k) * 99998 for k in range(1, 6)]
+    wanted = {text: tool.rows(text) for text in digits}
+    page.script("document.getElementById('number').focus()")
+    for paste in range(50):
+        text = digits[paste % len(digits)]
+        page.update("")
+        page.insert(text)
+        expect(f"paste {paste + 1} of a 100,000-digit number", page.rows(), wanted[text])
+    took("50 pastes")
+
+    # Texts too long for one argument: the reason in every row, and the next short text right.
+    for megabytes in (2, 6):
+        message = TOO_LONG.format(f"{megabytes << 20:,}")
+        expect(f"a {megabytes} MB text", page.update("1", megabytes << 20),
+               {size: [message, None] for size in SIZES})
+        expect(f"0.1 after a {megabytes} MB text", page.update("0.1"), tool.rows("0.1"))
+    expect("131,071 bytes", page.update("1", 131071), tool.rows("1" * 131071))
+    # 65,536 two-byte characters: 131,072 bytes in UTF-8.
+    expect("65,536 two-byte characters", page.update("\u00e9", 65536),
+           {size: [TOO_LONG.format("131,072"), None] for size in SIZES})
+    took("texts too long")
+
+    # A run that traps: the module's stack taken away, so that its next run writes out of bounds.
+    page.update("0.3")
+    page.script("fpstored.module().stackRestore(64)")
+    trapped = page.update("0.1")
+    if not trapped["f"][0].startswith("The module stopped on this text") or trapped["f"][1] is not None:
+        failures.append(f"a run that traps shows {trapped['f']} in the f row")
+    expect("the rows after f trapped", {size: trapped[size] for size in ("d", "ld")},
+           {size: ["Not run: the module stopped at f.", None] for size in ("d", "ld")})
+    page.wait_ready()
+    expect("0.1 again, on the new module", page.rows(), trapped)  # not run again by itself
+    expect("0.2 on the new module", page.update("0.2"), tool.rows("0.2"))
+    took("a trap")
+
+    # Each output is named by its size.
+    for size in SIZES:
+        label = page.driver.accessible_name(size)
+        if NAMES[size] not in label or (size != "ld" and "long" in label):
+            failures.append(f"the {size} row's accessible name is {label!r}")
+
+    # The fragment keeps pace with fast typing without being written for every key, and holds
+    # the last text after the last key.
+    page.update("")
+    page.script("""
+        window.replaced = 0;
+        const replace = history.replaceState.bind(history);
+        history.replaceState = (...args) => { window.replaced++; replace(...args); };""")
+    typing = time.monotonic()
+    text = "0." + "123456789" * 10
+    page.type(text)
+    typed = time.monotonic() - typing
+    rows, fragment = page.rows_and_fragment()
+    replaced = page.script("return window.replaced")
+    if fragment != text:
+        failures.append(f"after fast typing the fragment holds {fragment!r}")
+    if replaced > typed / 0.4 + 2:
+        failures.append(f"{len(text)} keys in {typed:.2f} s wrote the fragment {replaced} times")
+    print(f"{len(text)} keys typed in {typed:.2f} s: the fragment written {replaced} times")
+
+    # Copy, by mouse and by keyboard, and a copy that fails.
+    page.update("0.1")
+    page.driver.click('button[data-row="d"]')
+    expect("the d row's Copy after a click", page.button_text("d", "Copy"), "Copied")
+    page.script("document.getElementById('number').focus()")
+    page.driver.keys("tab")
+    expect("Tab from the box", page.script("return document.activeElement.dataset.row"), "f")
+    page.driver.keys("enter")
+    expect("Enter on the f row's Copy", page.button_text("f", "Copy"), "Copied")
+    page.script("""
+        navigator.clipboard.writeText = () => Promise.reject(new Error('denied'));
+        document.execCommand = () => false;""")
+    page.driver.click('button[data-row="ld"]')
+    expect("the ld row's Copy after a copy that failed", page.button_text("ld", "Copy"), "Not copied")
+    took("names, fragment, copy")
+
+    # Without WebAssembly: the message where the rows are.
+    without = start(webassembly=False)
+    try:
+        bare = Page(without, page.url)
+        bare.open("#0.1", ready="no-module")
+        shown = bare.script("""return [document.getElementById('rows').hidden,
+                                       document.getElementById('loading').textContent]""")
+        if not shown[0] or "WebAssembly" not in shown[1]:
+            failures.append(f"without WebAssembly the page shows {shown}")
+    finally:
+        without.quit()
+
+    # Without JavaScript: the noscript text, and nothing that needs a script.
+    without = start(javascript=False)
+    try:
+        without.open(page.url)
+        shown = without.script("return document.body.innerText")
+        if "JavaScript" not in shown or "Copy" in shown or "Number" in shown:
+            failures.append(f"without JavaScript the page shows {shown!r}")
+    finally:
+        without.quit()
+    took("without WebAssembly, without JavaScript")
+
+
+AXE = """
+const done = arguments[0];
+axe.run(document, {resultTypes: ['violations']}).then(
+    (r) => done(r.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target).join(', ')})`)),
+    (e) => done([`axe-core failed: ${e}`]));
+"""
+
+
+def check_look(url, start, tools, output, failures):
+    """At a phone's and a desktop's width, light and dark: axe-core's rules with a value and with
+    an error shown, a box that does not scroll sideways, and a screenshot."""
+    axe = pathlib.Path(tools or ".") / "node_modules" / "axe-core" / "axe.min.js"
+    if not axe.is_file():
+        fail(f"axe-core not found at {axe}: the test fixture browser_tools installs it")
+    for width in (380, 1280):
+        for scheme in ("light", "dark"):
+            driver = start(width=width, scheme=scheme)
+            try:
+                shown = Page(driver, url)
+                for text in ("0.1", "abc"):
+                    shown.open("#" + text)
+                    driver.script(axe.read_text())
+                    for violation in driver.script_async(AXE):
+                        failures.append(f"{width} px, {scheme}, {text}: {violation}")
+                shown.update("0." + "1234567890" * 12)
+                if shown.script("""const box = document.getElementById('number');
+                                   return box.scrollWidth > box.clientWidth;"""):
+                    failures.append(f"{width} px, {scheme}: the box scrolls sideways, its number cut")
+                driver.screenshot(f"{output}-{width}-{scheme}.png")
+            finally:
+                driver.quit()
+    print(f"axe-core and screenshots at 380 and 1280 px, light and dark: {output}-*.png")
+
+
+def main(argv):
+    if "--" not in argv or len(argv) < 5:
+        fail("usage: browser_test.py ENGINE PART PAGE OUTPUT [--tools DIR] -- COMMAND...")
+    split = argv.index("--")
+    options, command = argv[1:split], argv[split + 1:]
+    tools = None
+    if "--tools" in options:
+        at = options.index("--tools")
+        tools = options[at + 1]
+        del options[at:at + 2]
+    engine, part, page_file, output = options
+    page_file = pathlib.Path(page_file).resolve()
+    if not page_file.is_file():
+        fail(f"no page at {page_file}: the build makes it")
+    if not command:
+        fail("no command after --")
+
+    def start(**settings):
+        try:
+            return drivers.start(engine, tools=tools, **settings)
+        except drivers.Missing as e:
+            fail(f"{engine}: {e}")
+
+    failures = []
+    if part == "look":  # a browser of its own for each width and scheme
+        check_look(page_file.as_uri(), start, tools, output, failures)
+    else:
+        driver = start()
+        try:
+            page = Page(driver, page_file.as_uri())
+            if part == "sound":
+                check_sound(page, Tool(command), start, failures)
+            else:
+                k, n = (int(x) for x in part.split("/"))
+                check_table(page, command, k, n, failures)
+        finally:
+            driver.quit()
+    for failure in failures:
+        print(failure)
+    print(f"{engine}, {part}: {len(failures)} failures")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

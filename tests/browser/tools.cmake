@@ -1,0 +1,41 @@
+# SPDX-License-Identifier: MIT
+# Installs the npm tools of the browser test (puppeteer-core, axe-core, vnu-jar) at the versions
+# package.json beside this file pins, from the npm registry into FOLDER; a folder that holds them
+# already is kept.
+# Usage: cmake -DNPM=path -DFOLDER=folder -P tools.cmake
+set(wanted "${CMAKE_CURRENT_LIST_DIR}/package.json")
+file(READ "${wanted}" manifest)
+string(JSON dependencies GET "${manifest}" dependencies)
+string(JSON count LENGTH "${dependencies}")
+set(installed TRUE)
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+    string(JSON name MEMBER "${dependencies}" ${i})
+    string(JSON version GET "${dependencies}" "${name}")
+    set(found "${FOLDER}/node_modules/${name}/package.json")
+    if(EXISTS "${found}")
+        file(READ "${found}" package)
+        string(JSON have GET "${package}" version)
+    else()
+        set(have "")
+    endif()
+    if(NOT have STREQUAL version)
+        set(installed FALSE)
+    endif()
+    list(APPEND packages "${name}@${version}")
+endforeach()
+if(installed)
+    message(STATUS "in ${FOLDER}: ${packages}")
+    return()
+endif()
+file(MAKE_DIRECTORY "${FOLDER}")
+file(COPY_FILE "${wanted}" "${FOLDER}/package.json")
+set(ENV{npm_config_cache} "${FOLDER}-cache")
+set(ENV{npm_config_update_notifier} false)
+execute_process(COMMAND "${NPM}" install --no-package-lock --no-audit --no-fund
+                WORKING_DIRECTORY "${FOLDER}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "could not install ${packages} from the npm registry (npm install failed "
+                        "with ${status})")
+endif()
+message(STATUS "installed in ${FOLDER}: ${packages}")
