@@ -1,35 +1,49 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""Times the page fpstored.html in headless Chromium: from opening it (as a file) to data-ready,
-and what one keystroke costs, from its keydown to the three rows updated, for a short number and
-a 100-digit one. Prints the medians and the spreads.
+"""Times the page fpstored.html in each browser engine of the browser test: from opening it (as
+a file) to its module ready; a keystroke to the three rows updated, for 0.1 and for a 1,000-digit
+number; a paste of 100,000 digits to the next frame drawn; and, after 100,000 updates, the
+module's stack pointer and memory and the JavaScript heap (where the engine tells it). Prints
+the medians with the 10 % and 90 % marks.
 
-Usage: bench/page_bench.py PAGE [ROUNDS]   (PAGE: the wasm build's fpstored.html)
-Needs what the browser test needs: Debian's chromium, chromium-driver and python3-selenium.
+Usage: bench/page_bench.py PAGE TOOLS [ROUNDS] [ENGINE...]
+  PAGE    the wasm build's fpstored.html
+  TOOLS   the folder of the browser test's npm tools (build-wasm32-emscripten/browser-tools,
+          which the test fixture browser_tools fills)
+  ENGINE  chromium, firefox or webkit; all three when none is named
+Needs what the browser test needs (tests/browser/drivers.py).
 """
 
 import pathlib
+import platform
 import statistics
 import sys
-import tempfile
+import time
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests"))
-import browser_test  # noqa: E402  (the one place that starts the browser)
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "browser"))
+import browser_test  # noqa: E402  (its page, its soak)
+import drivers  # noqa: E402  (the one place that starts the browsers)
 
-# Set before the page's own scripts run: when data-ready appears, and, around each keystroke, the
-# time of its keydown (captured before the page sees it) and of the end of its input event (the
-# page updates the rows in its input handler, synchronously).
+# Set after the page has loaded: around each keystroke, the time of its keydown (captured before
+# the page sees it) and of the end of its input event on the window (after the page's own
+# handler, which updates the rows synchronously, on the box).
 PROBE = """
-window.fpstoredBench = {ready: null, keys: []};
-new MutationObserver(() => {
-    if (document.body && document.body.dataset.ready === '1' && fpstoredBench.ready === null) {
-        fpstoredBench.ready = performance.now();
-    }
-}).observe(document, {attributes: true, subtree: true, attributeFilter: ['data-ready']});
+window.fpstoredBench = {keys: []};
 window.addEventListener('keydown', () => { fpstoredBench.down = performance.now(); }, true);
 window.addEventListener('input', () => {
     fpstoredBench.keys.push(performance.now() - fpstoredBench.down);
 });
+"""
+
+# A paste (the browser's own insertion, with its input event) to the next frame drawn.
+PASTE = """
+const [text, done] = arguments;
+const box = document.getElementById('number');
+box.value = '';
+box.focus();
+const start = performance.now();
+document.execCommand('insertText', false, text);
+requestAnimationFrame(() => setTimeout(() => done(performance.now() - start), 0));
 """
 
 
@@ -39,34 +53,52 @@ def summary(values):
             f"10% {values[len(values) // 10]:7.2f}, 90% {values[len(values) * 9 // 10]:7.2f}")
 
 
+def bench(engine, url, tools, rounds):
+    driver = drivers.start(engine, tools=tools)
+    try:
+        page = browser_test.Page(driver, url)
+        ready = []
+        for _ in range(rounds):
+            page.open("#0.1")
+            ready.append(page.script(
+                "return performance.getEntriesByName('fpstored-ready')[0].startTime"))
+        print(f"  open to ready ({rounds} loads): {summary(ready)}")
+        page.script(PROBE)
+        for name, text in (("0.1", "0.1"), ("a 1,000-digit number", "0." + "1234567890" * 99 + "123456789")):
+            page.type(text[:-1])
+            page.script("fpstoredBench.keys = []")
+            for _ in range(rounds):
+                driver.keys(text[-1], "backspace")
+            keys = page.script("return fpstoredBench.keys")
+            print(f"  a keystroke to the rows, {name} ({len(keys)} keys): {summary(keys)}")
+        pastes = [driver.script_async(PASTE, "0." + str(k % 9 + 1) * 99998) for k in range(rounds)]
+        print(f"  a 100,000-digit paste to the next frame ({rounds} pastes): {summary(pastes)}")
+        heap = "performance.memory ? performance.memory.usedJSHeapSize : null"
+        heap_before = page.script("return " + heap)
+        soak = driver.script_async(browser_test.SOAK, ["0.5", "0.2", "1e-400", "abc"], 100000)
+        heap_after = page.script("return " + heap)
+        print(f"  100,000 updates: the module's stack pointer {soak['stack'][0]} -> {soak['stack'][1]}, "
+              f"its memory {soak['memory'][0]} -> {soak['memory'][1]} bytes, JavaScript heap "
+              + (f"{heap_before} -> {heap_after} bytes" if heap_before else "not told by this engine"))
+    finally:
+        driver.quit()
+
+
 def main(argv):
-    if len(argv) not in (2, 3):
+    if len(argv) < 3:
         print(__doc__)
         return 2
-    page_url = pathlib.Path(argv[1]).resolve().as_uri()
-    rounds = int(argv[2]) if len(argv) == 3 else 50
-    from selenium.webdriver.common.keys import Keys
-    with tempfile.TemporaryDirectory() as profile:
-        browser = browser_test.start_browser(profile)
-        try:
-            browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": PROBE})
-            page = browser_test.Page(browser, page_url)
-            ready = []
-            for _ in range(rounds):
-                page.open("#0.1")
-                ready.append(page.script("return fpstoredBench.ready"))
-            print(f"open to data-ready ({rounds} loads): {summary(ready)}")
-            texts = {"0.1": "0.1", "a 100-digit number": "0." + "1234567890" * 9 + "123456789"}
-            for name, text in texts.items():
-                page.type(text[:-1])
-                page.script("fpstoredBench.keys = []")
-                box = browser.find_element("id", "number")
-                for _ in range(rounds):
-                    box.send_keys(text[-1], Keys.BACKSPACE)
-                keys = page.script("return fpstoredBench.keys")
-                print(f"one keystroke, {name} ({len(keys)} keys): {summary(keys)}")
-        finally:
-            browser.quit()
+    url = pathlib.Path(argv[1]).resolve().as_uri()
+    tools = argv[2]
+    rounds = int(argv[3]) if len(argv) > 3 and argv[3].isdigit() else 30
+    engines = [a for a in argv[3:] if not a.isdigit()] or list(drivers.ENGINES)
+    print(f"machine: {platform.processor() or platform.machine()}, "
+          f"{len(__import__('os').sched_getaffinity(0))} cores, Linux {platform.release()}")
+    for engine in engines:
+        print(engine)
+        started = time.monotonic()
+        bench(engine, url, tools, rounds)
+        print(f"  ({time.monotonic() - started:.0f} s)")
     return 0
 
 

@@ -142,6 +142,7 @@ function start_module() {
             show();
         }
         document.body.dataset.ready = '1';
+        performance.mark('fpstored-ready');
     }, (error) => {
         starting = null;
         no_module(`The module could not be loaded: ${error}`);
