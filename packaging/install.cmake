@@ -124,6 +124,7 @@ if(NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE AND CMAKE_CROSSCOMPILING)
     message(WARNING "no Debian architecture for ${FPSTORED_TARGET} (dpkg-architecture, from "
                     "dpkg-dev): cpack -G DEB would name the build machine's")
 endif()
+get_target_property(links_statically fpstored FPSTORED_LINKS_STATICALLY)
 if(NOT links_statically)
     # A dynamic link depends on the C and C++ runtimes it was linked against.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -5,19 +5,25 @@
 
 namespace {
 
-// Digits after the decimal point, indexed by float_size. They go past what each type holds, so
-// the representation error of ordinary numbers shows.
-constexpr int digits_after_point[] = {
-    11, // f
-    19, // d
-    23, // ld
-};
+// Digits after the decimal point of each size. They go past what each type holds, so the
+// representation error of ordinary numbers shows.
+constexpr int digits_after_point(float_size size) {
+    switch (size) {
+    case float_size::f:
+        return 11;
+    case float_size::d:
+        return 19;
+    case float_size::ld:
+        return 23;
+    }
+    return 0;
+}
 
 } // namespace
 
 void print_as(float_size size, const std::string& number_text) {
     std::cout << std::fixed;
-    const int digits = digits_after_point[static_cast<int>(size)];
+    const int digits = digits_after_point(size);
     switch (size) {
     case float_size::f: {
         // Widening a float to double is exact, so the double shows the stored float.

@@ -46,8 +46,9 @@ TEST(print_as, writes_an_integer_part_of_any_length) {
     const capture run = captured_print_as(float_size::ld, largest);
     const std::string& out = run.written;
     const size_t integer_digits = std::numeric_limits<long double>::max_exponent10 + 1;
-    ASSERT_EQ(out.size(), integer_digits + 1 + 23 + 1) << largest << " " << out.substr(0, 40);
-    EXPECT_EQ(out.substr(integer_digits), ".00000000000000000000000\n");
+    const size_t digits = digits_after_point_of(float_size::ld);
+    ASSERT_EQ(out.size(), integer_digits + 1 + digits + 1) << largest << " " << out.substr(0, 40);
+    EXPECT_EQ(out.substr(integer_digits), "." + std::string(digits, '0') + "\n");
     // Its leading digits are those the C library writes in scientific notation (with more digits,
     // so that the rounding of the last one written does not reach them).
     char scientific[48];

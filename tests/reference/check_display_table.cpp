@@ -36,14 +36,12 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: check_display_table TARGET (a target's name)\n");
         return 2;
     }
-    const checked_size sizes[3] = {size_on(target, float_size::f), size_on(target, float_size::d),
-                                   size_on(target, float_size::ld)};
 
     int rows = 0;
     int mismatches = 0;
     int latitude_taken = 0;
     for (const display_case& row : display_cases()) {
-        const checked_size& size = sizes[static_cast<int>(row.size)];
+        const checked_size size = size_on(target, row.size);
         const expectation expected = exact_outcome(size, row.text);
         const capture said = as_the_row_says(row, size);
         const verdict v = compared(expected, said, row.size);
@@ -58,13 +56,14 @@ int main(int argc, char* argv[]) {
     }
     std::printf("display table against the exact reference for %s (ld %s, %s): %d rows, "
                 "%d mismatches, %d within the latitude allowed\n",
-                target.name.c_str(), sizes[2].format.name.c_str(), target.library.c_str(), rows,
-                mismatches, latitude_taken);
+                target.name.c_str(), size_on(target, float_size::ld).format.name.c_str(),
+                target.library.c_str(), rows, mismatches, latitude_taken);
 
     // The library's probes, which its target's build runs on the target, decide here as there.
+    const c_library library = size_on(target, float_size::f).library;
     int probe_mismatches = 0;
-    for (const library_probe& p : sizes[0].library.probes) {
-        const checked_size& size = sizes[static_cast<int>(p.size)];
+    for (const library_probe& p : library.probes) {
+        const checked_size size = size_on(target, p.size);
         const expectation expected = exact_outcome(size, p.text);
         const capture said = as_the_row_says({p.text, p.size, p.kind, p.line}, size);
         if (compared(expected, said, p.size) == verdict::mismatch) {
@@ -76,6 +75,6 @@ int main(int argc, char* argv[]) {
         }
     }
     std::printf("probes of %s against the exact reference: %zu probes, %d mismatches\n",
-                target.library.c_str(), sizes[0].library.probes.size(), probe_mismatches);
+                target.library.c_str(), library.probes.size(), probe_mismatches);
     return mismatches == 0 && probe_mismatches == 0 ? 0 : 1;
 }

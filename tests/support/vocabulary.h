@@ -24,8 +24,14 @@ inline constexpr size_facts every_size[] = {
     {float_size::ld, "ld", "stold", 23},
 };
 
+// The row of every_size for size, wherever it stands in the table.
 inline const size_facts& facts_of(float_size size) {
-    return every_size[static_cast<int>(size)];
+    for (const size_facts& s : every_size) {
+        if (s.size == size) {
+            return s;
+        }
+    }
+    return every_size[0]; // not reached: every size has its row
 }
 
 inline const char* selector_of(float_size size) {
@@ -66,8 +72,14 @@ inline constexpr outcome_facts every_outcome[] = {
     {outcome::out_of_range, "out_of_range", "out_of_range"},
 };
 
+// The row of every_outcome for kind, wherever it stands in the table.
 inline const outcome_facts& facts_of(outcome kind) {
-    return every_outcome[static_cast<int>(kind)];
+    for (const outcome_facts& o : every_outcome) {
+        if (o.kind == kind) {
+            return o;
+        }
+    }
+    return every_outcome[0]; // not reached: every outcome has its row
 }
 
 inline const char* outcome_name(outcome kind) {
