@@ -46,11 +46,12 @@ TEST_P(oracle, print_as_matches_the_exact_reference) {
     const checked_size size = own_size(s.size);
     const case_class& cls = case_class_at(s.class_index);
     const std::uint64_t seed = oracle_seed();
-    const std::uint64_t count = cases_in_class(oracle_cases_per_size(), s.class_index);
-    const auto [begin, end] = slice_of_class(count, s.class_index, s.slice);
+    const class_slice at = slice_among(oracle_cases_per_size(), s.class_index, s.slice);
+    const std::uint64_t count = at.class_count;
+    const auto [begin, end] = at.in_class;
 
-    ASSERT_GT(end, begin) << name_of(s) << " has no case of the " << count
-                          << " of its class to check: give the class fewer slices or more cases";
+    ASSERT_GT(end, begin) << empty_slice_message(at, s.class_index, s.slice,
+                                                 oracle_cases_per_size());
 
     const auto started = std::chrono::steady_clock::now();
     case_stream make(size, s.class_index, seed);

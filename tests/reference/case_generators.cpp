@@ -8,9 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <random>
-#include <stdexcept>
 
 class case_stream::generator {
 public:
@@ -421,33 +419,17 @@ private:
 
 namespace {
 
-// The maker of each class, by its name in the table of classes (support/case_classes.cpp).
+// The maker of each class: the generator's method of the class's name, in the order of the table
+// of classes (support/case_classes.def), so that a class without one does not compile.
 using g = case_stream::generator;
-struct class_maker {
-    const char* name;
-    std::string (g::*make)();
-};
-const class_maker makers[] = {
-    {"random_decimal", &g::random_decimal},
-    {"midpoint", &g::midpoint},
-    {"tie_at_cut", &g::tie_at_cut},
-    {"range_edge", &g::range_edge},
-    {"hexadecimal", &g::hexadecimal},
-    {"blanks_and_trailing_text", &g::blanks_and_trailing_text},
-    {"long_exponent", &g::long_exponent},
-    {"digits_100000", &g::digits_100000},
-    {"subnormal_round_bit", &g::subnormal_round_bit},
-    {"subnormal_tie", &g::subnormal_tie},
+std::string (g::*const makers[])() = {
+#define CASE_CLASS(name, share, slices) &g::name,
+#include "case_classes.def"
+#undef CASE_CLASS
 };
 
 std::string (g::*maker_of(size_t class_index))() {
-    const char* const name = case_class_at(class_index).name;
-    for (const class_maker& m : makers) {
-        if (std::strcmp(m.name, name) == 0) {
-            return m.make;
-        }
-    }
-    throw std::logic_error(std::string("no maker for the class ") + name);
+    return makers[class_index];
 }
 
 // The environment variable `name` read by `read` when it is set, else fallback.

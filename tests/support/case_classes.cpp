@@ -3,25 +3,16 @@
 
 #include <cstring>
 #include <iterator>
+#include <string>
 
 namespace {
 
-// One row a class, in the order the reference makes them: name, share, slices. tests/CMakeLists.txt
-// reads these rows as they are written here, one a line.
-// clang-format off
+// One row a class, from the table of classes.
 const case_class classes[] = {
-    {"random_decimal", 420000, 9},
-    {"midpoint", 250000, 11},
-    {"tie_at_cut", 120000, 1},
-    {"range_edge", 30000, 13},
-    {"hexadecimal", 100000, 2},
-    {"blanks_and_trailing_text", 50000, 1},
-    {"long_exponent", 29800, 2},
-    {"digits_100000", 200, 1},
-    {"subnormal_round_bit", 20000, 3},
-    {"subnormal_tie", 4000, 1},
+#define CASE_CLASS(name, share, slices) {#name, (share), (slices)},
+#include "case_classes.def"
+#undef CASE_CLASS
 };
-// clang-format on
 
 } // namespace
 
@@ -70,4 +61,27 @@ case_range slice_of_class(std::uint64_t count, size_t class_index, int slice) {
     const auto slices = static_cast<std::uint64_t>(classes[class_index].slices);
     const auto s = static_cast<std::uint64_t>(slice);
     return {count * s / slices, count * (s + 1) / slices};
+}
+
+class_slice slice_among(std::uint64_t cases_per_size, size_t class_index, int slice) {
+    class_slice at;
+    for (size_t c = 0; c < class_index; ++c) {
+        at.class_first += cases_in_class(cases_per_size, c);
+    }
+    at.class_count = cases_in_class(cases_per_size, class_index);
+    at.in_class = slice < 0 ? case_range{0, at.class_count}
+                            : slice_of_class(at.class_count, class_index, slice);
+    return at;
+}
+
+std::string empty_slice_message(const class_slice& at, size_t class_index, int slice,
+                                std::uint64_t cases_per_size) {
+    const case_class& c = classes[class_index];
+    std::string which = "the class " + std::string(c.name);
+    if (slice >= 0) {
+        which += ", slice " + std::to_string(slice + 1) + " of " + std::to_string(c.slices) + ",";
+    }
+    return which + " has no case to check: " + std::to_string(at.class_count) + " of the " +
+           std::to_string(cases_per_size) +
+           " cases per size fall to the class; give it fewer slices or more cases";
 }
