@@ -131,12 +131,16 @@ if(NOT links_statically)
 endif()
 
 # cpack -G RPM (rpmbuild, from Debian's rpm): the same files and text for the RPM architecture of
-# the target (packaging/rpm-architecture.cmake), with the license and the docs marked as such,
-# and the changelog made from the Debian one. The static binary needs nothing; a dynamic one
-# needs the libraries rpmbuild finds it linked against. Its dates come from SOURCE_DATE_EPOCH
-# too, and the build host is not recorded, so that two builds give the same bytes.
-include(packaging/rpm-architecture.cmake)
-rpm_architecture(${FPSTORED_TARGET} CPACK_RPM_PACKAGE_ARCHITECTURE)
+# the target (its processor, unless its toolchain file names another), with the license and the
+# docs marked as such, and the changelog made from the Debian one. The static binary needs
+# nothing; a dynamic one needs the libraries rpmbuild finds it linked against. Its dates come
+# from SOURCE_DATE_EPOCH too, and the build host is not recorded, so that two builds give the
+# same bytes.
+if(FPSTORED_RPM_ARCHITECTURE)
+    set(CPACK_RPM_PACKAGE_ARCHITECTURE ${FPSTORED_RPM_ARCHITECTURE})
+else()
+    set(CPACK_RPM_PACKAGE_ARCHITECTURE ${CMAKE_SYSTEM_PROCESSOR})
+endif()
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_RELEASE 1)
 set(CPACK_RPM_PACKAGE_LICENSE MIT)
