@@ -77,28 +77,27 @@ foreach(row IN LISTS rows)
 endforeach()
 compare("tests/support/targets.cpp" "${found}" "${targets};${native}")
 
-# README.md: each target's workflow in the table of Platforms.
+# README.md: the targets that a section's PATTERN finds (with PREFIX taken off), against EXPECTED.
 file(READ "${SOURCE}/README.md" readme)
-if(NOT readme MATCHES "\n## Platforms\n(.*)")
-    string(APPEND problems "\n  README.md: no section Platforms")
-else()
-    string(REGEX REPLACE "\n## .*" "" platforms "${CMAKE_MATCH_1}")
-    string(REGEX MATCHALL "cmake --workflow --preset [a-z0-9_-]+" workflows "${platforms}")
-    list(TRANSFORM workflows REPLACE "cmake --workflow --preset " "")
-    compare("README.md, the table of Platforms" "${workflows}" "${targets}")
-endif()
-
-# README.md: each Linux target's row in the table of architectures of the Packages.
-if(NOT readme MATCHES "\n## Packages\n(.*)")
-    string(APPEND problems "\n  README.md: no section Packages")
-else()
-    string(REGEX REPLACE "\n## .*" "" packages "${CMAKE_MATCH_1}")
-    string(REGEX MATCHALL "\n\\| `[a-z0-9_-]+` \\|" rows "${packages}")
-    list(TRANSFORM rows REPLACE "[^a-z0-9_-]" "")
-    set(linux ${targets})
-    list(FILTER linux INCLUDE REGEX "-linux-")
-    compare("README.md, the table of the packages' architectures" "${rows}" "${linux}")
-endif()
+function(compare_readme section what pattern prefix expected)
+    if(NOT readme MATCHES "\n## ${section}\n(.*)")
+        string(APPEND problems "\n  README.md: no section ${section}")
+    else()
+        string(REGEX REPLACE "\n## .*" "" text "${CMAKE_MATCH_1}")
+        string(REGEX MATCHALL "${pattern}" found "${text}")
+        list(TRANSFORM found REPLACE "${prefix}" "")
+        compare("README.md, ${what}" "${found}" "${expected}")
+    endif()
+    set(problems "${problems}" PARENT_SCOPE)
+endfunction()
+# Each target's workflow in the table of Platforms, and each Linux target's row in the table of
+# the packages' architectures.
+compare_readme(Platforms "the table of Platforms" "cmake --workflow --preset [a-z0-9_-]+"
+               "cmake --workflow --preset " "${targets}")
+set(linux ${targets})
+list(FILTER linux INCLUDE REGEX "-linux-")
+compare_readme(Packages "the table of the packages' architectures" "\n\\| `[a-z0-9_-]+` \\|"
+               "[^a-z0-9_-]" "${linux}")
 
 if(problems)
     list(JOIN targets ", " named)
