@@ -90,7 +90,7 @@ class number_texts : public testing::TestWithParam<display_case> {};
 
 TEST_P(number_texts, write_one_line_or_fail_with_status_2) {
     const display_case& c = GetParam();
-    const row_outcome expected = expected_on(c, own_size(c.size));
+    const print_outcome expected = expected_on(c, own_size(c.size));
     const run_result r = run({c.text, selector_of(c.size)});
     switch (expected.kind) {
     case outcome::line:

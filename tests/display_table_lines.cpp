@@ -45,7 +45,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     for (const display_case& row : display_cases()) {
-        const row_outcome expected = expected_on(row, size_on(target, row.size));
+        const print_outcome expected = expected_on(row, size_on(target, row.size));
         const bool written = expected.kind == outcome::line;
         std::string text;
         std::string line;

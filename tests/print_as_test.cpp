@@ -19,10 +19,8 @@ class print_as_cases : public testing::TestWithParam<display_case> {};
 
 TEST_P(print_as_cases, writes_the_stored_value_or_fails_naming_the_conversion) {
     const display_case& c = GetParam();
-    const row_outcome row = expected_on(c, own_size(c.size));
     expectation expected;
-    expected.kind = row.kind;
-    expected.line = row.line;
+    expected.result = expected_on(c, own_size(c.size));
     const capture run = captured_print_as(c.size, c.text);
     EXPECT_EQ(compared(expected, run, c.size), verdict::same)
         << "expected " << described(expected, c.size) << ", got " << described(run, c.size);

@@ -82,8 +82,7 @@ TEST(target_description, its_c_library_gives_each_probe_its_outcome) {
     }
     for (const library_probe& p : library.probes) {
         expectation expected;
-        expected.kind = p.kind;
-        expected.line = p.line;
+        expected.result = p.result;
         const capture got = captured_print_as(p.size, p.text);
         EXPECT_EQ(compared(expected, got, p.size), verdict::same)
             << own_target_name() << " says " << library.name << " has the rule " << p.rule

@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     const capture run = captured_print_as(facts.size, text);
-    if (run.kind == outcome::line) {
+    if (run.result.kind == outcome::line) {
         if (!well_formed(run.written, static_cast<size_t>(facts.digits_after_point))) {
             broken("the line is not one value in fixed notation", text, run.written);
         }

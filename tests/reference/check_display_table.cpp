@@ -17,15 +17,7 @@ namespace {
 
 // What print_as does when it behaves as the row says.
 capture as_the_row_says(const display_case& row, const checked_size& size) {
-    const row_outcome expected = expected_on(row, size);
-    capture c;
-    c.kind = expected.kind;
-    if (expected.kind == outcome::line) {
-        c.written = expected.line + "\n";
-    } else {
-        c.message = conversion_of(row.size);
-    }
-    return c;
+    return capture_of(expected_on(row, size), row.size);
 }
 
 } // namespace
@@ -65,7 +57,7 @@ int main(int argc, char* argv[]) {
     for (const library_probe& p : library.probes) {
         const checked_size size = size_on(target, p.size);
         const expectation expected = exact_outcome(size, p.text);
-        const capture said = as_the_row_says({p.text, p.size, p.kind, p.line}, size);
+        const capture said = capture_of(p.result, p.size);
         if (compared(expected, said, p.size) == verdict::mismatch) {
             ++probe_mismatches;
             std::printf("MISMATCH probe %s: \"%s\" %s\n  the probe says:     %s\n  the reference "

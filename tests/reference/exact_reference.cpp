@@ -127,7 +127,7 @@ expectation tiny_outcome(const checked_size& size, const std::string& text, cons
     const number_format& f = size.format;
     const int digits = digits_after_point_of(size.size);
     expectation r;
-    r.kind = outcome::line;
+    r.result.kind = outcome::line;
     // Where the digits written cannot reach the smallest normal, every tiny value is written as a
     // signed zero, so the line of the value rounded to p bits is already the one of the stored
     // subnormal; parsing a long text once more is saved.
@@ -137,9 +137,9 @@ expectation tiny_outcome(const checked_size& size, const std::string& text, cons
     for (int i = 0; i < digits; ++i) {
         mpfr_div_ui(half_last_digit.v, half_last_digit.v, 10, MPFR_RNDD);
     }
-    r.line = mpfr_cmp_ui_2exp(half_last_digit.v, 1, f.min_exponent - 1) > 0
-                 ? fixed_line(value, digits)
-                 : subnormal_line(size, text);
+    r.result.line = mpfr_cmp_ui_2exp(half_last_digit.v, 1, f.min_exponent - 1) > 0
+                        ? fixed_line(value, digits)
+                        : subnormal_line(size, text);
     // The subnormal result is exact when the value is a whole number of steps.
     const long lowest_bit = f.min_exponent - f.precision;
     mpfr_number steps(f.precision);
@@ -153,8 +153,8 @@ expectation tiny_outcome(const checked_size& size, const std::string& text, cons
     }
     if (size.library.underflow.hex_reported_below_step_only && is_hex(text.c_str())) {
         if (below_smallest_subnormal(size, value, ternary)) {
-            r.kind = outcome::out_of_range;
-            r.line.clear();
+            r.result.kind = outcome::out_of_range;
+            r.result.line.clear();
         } else {
             r.note = "hex_tiny_unreported";
         }
@@ -164,8 +164,8 @@ expectation tiny_outcome(const checked_size& size, const std::string& text, cons
         r.note = "round_bit_dropped";
         return r;
     }
-    r.kind = outcome::out_of_range;
-    r.line.clear();
+    r.result.kind = outcome::out_of_range;
+    r.result.line.clear();
     return r;
 }
 
@@ -216,41 +216,41 @@ expectation rounded_outcome(const checked_size& size, const std::string& text) {
     const parsed p = parse(value.v, text);
     expectation r;
     if (!p.consumed) {
-        r.kind = outcome::invalid;
+        r.result.kind = outcome::invalid;
         return r;
     }
-    r.kind = outcome::line;
+    r.result.kind = outcome::line;
     const std::string sign = starts_negative(text.c_str()) ? "-" : "";
     if (mpfr_nan_p(value.v) != 0) {
-        r.line = sign + "nan";
+        r.result.line = sign + "nan";
         return r;
     }
     if (p.beyond_mpfr_range) {
-        r.kind = outcome::out_of_range;
+        r.result.kind = outcome::out_of_range;
         return r;
     }
     if (p.below_mpfr_range) {
         // Tiny and inexact, far below every subnormal: written as a signed zero where the
         // library may leave ERANGE unset.
         if (size.library.underflow.tiny_inexact_either_way) {
-            r.line = fixed_line(value.v, digits);
+            r.result.line = fixed_line(value.v, digits);
             r.may_be_out_of_range = true;
         } else {
-            r.kind = outcome::out_of_range;
+            r.result.kind = outcome::out_of_range;
         }
         return r;
     }
     if (mpfr_inf_p(value.v) != 0) {
-        r.line = sign + "inf";
+        r.result.line = sign + "inf";
         return r;
     }
     if (mpfr_zero_p(value.v) != 0) {
-        r.line = fixed_line(value.v, digits);
+        r.result.line = fixed_line(value.v, digits);
         return r;
     }
     // value = m * 2^exponent, 0.5 <= m < 1
     if (mpfr_get_exp(value.v) > f.max_exponent || beyond_largest_finite(f, value.v)) {
-        r.kind = outcome::out_of_range; // overflow after rounding
+        r.result.kind = outcome::out_of_range; // overflow after rounding
         return r;
     }
     if (is_tiny(size, text, value.v, p.ternary)) {
@@ -258,8 +258,8 @@ expectation rounded_outcome(const checked_size& size, const std::string& text) {
     }
     // Not tiny by the library's rule, but perhaps below the smallest normal at p bits: then the
     // value stored is the one rounded in the subnormal format.
-    r.line = mpfr_get_exp(value.v) < f.min_exponent ? subnormal_line(size, text)
-                                                    : fixed_line(value.v, digits);
+    r.result.line = mpfr_get_exp(value.v) < f.min_exponent ? subnormal_line(size, text)
+                                                           : fixed_line(value.v, digits);
     return r;
 }
 
@@ -274,7 +274,7 @@ expectation exact_outcome(const checked_size& size, const std::string& text) {
                                                             : rounded_outcome(size, read_as);
     if (read_as != text) {
         const expectation correct = rounded_outcome(size, text);
-        if (r.kind != correct.kind || r.line != correct.line) {
+        if (r.result.kind != correct.result.kind || r.result.line != correct.result.line) {
             r.note = "decimal_exponent_limit";
         }
     }

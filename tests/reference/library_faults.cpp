@@ -105,7 +105,7 @@ void misread_subnormal_tie(const checked_size& size, const std::string& text, ex
         largest_k = precision == f.precision ? k : largest_k;
     }
     // Such a value is tiny and inexact, so the plain rule reports it out of range.
-    if (largest_k == 0 || r->kind != outcome::out_of_range || is_hex(text.c_str())) {
+    if (largest_k == 0 || r->result.kind != outcome::out_of_range || is_hex(text.c_str())) {
         return;
     }
     mpfr_number value(f.precision);
@@ -131,26 +131,27 @@ void misread_subnormal_tie(const checked_size& size, const std::string& text, ex
     if (mpfr_signbit(value.v) != 0) {
         mpfr_neg(smallest_normal.v, smallest_normal.v, MPFR_RNDN);
     }
-    r->kind = outcome::line;
-    r->line = fixed_line(smallest_normal.v, digits_after_point_of(size.size));
+    r->result.kind = outcome::line;
+    r->result.line = fixed_line(smallest_normal.v, digits_after_point_of(size.size));
     r->note = "subnormal_tie_misread";
 }
 
 void drop_nan_sign(expectation* r) {
-    if (r->kind == outcome::line && r->line == "-nan") {
-        r->line = "nan";
+    if (r->result.kind == outcome::line && r->result.line == "-nan") {
+        r->result.line = "nan";
         r->note = "nan_sign_dropped";
     }
 }
 
 void allow_double_overflow_edge(const checked_size& size, const std::string& text, expectation* r) {
-    if (!is_binary64(size.format) || r->kind != outcome::line || is_hex(text.c_str())) {
+    if (!is_binary64(size.format) || r->result.kind != outcome::line || is_hex(text.c_str())) {
         return;
     }
     const bool negative = starts_negative(text.c_str());
     const int digits = digits_after_point_of(size.size);
     // The comparison of lines is the cheap test; the exact distance is measured only after it.
-    if (r->line == largest_double_line(negative, 0, digits) && just_below_overflow_midpoint(text)) {
+    if (r->result.line == largest_double_line(negative, 0, digits) &&
+        just_below_overflow_midpoint(text)) {
         r->alternative_line = largest_double_line(negative, -52, digits);
         r->note = "double_overflow_edge";
     }

@@ -295,7 +295,7 @@ expectation musl_outcome(const checked_size& size, const std::string& text) {
     mpfr_number stored(size.format.precision);
     expectation r;
     if (hex ? musl_hexfloat(size, text, stored.v) : musl_decfloat(size, text, stored.v)) {
-        r.kind = outcome::out_of_range;
+        r.result.kind = outcome::out_of_range;
         // A negative decimal value reported where the same value positive carries and is
         // written: its tail was counted the wrong way.
         const size_t sign = text.size() - std::string(after_blanks(text.c_str())).size();
@@ -305,17 +305,17 @@ expectation musl_outcome(const checked_size& size, const std::string& text) {
         }
         return r;
     }
-    r.kind = outcome::line;
+    r.result.kind = outcome::line;
     if (mpfr_inf_p(stored.v) != 0) {
-        r.line = mpfr_signbit(stored.v) != 0 ? "-inf" : "inf";
+        r.result.line = mpfr_signbit(stored.v) != 0 ? "-inf" : "inf";
     } else {
-        r.line = fixed_line(stored.v, digits_after_point_of(size.size));
+        r.result.line = fixed_line(stored.v, digits_after_point_of(size.size));
     }
-    if (correct.kind == outcome::out_of_range) {
+    if (correct.result.kind == outcome::out_of_range) {
         r.note = !hex                        ? "tiny_carry_unreported"
                  : mpfr_inf_p(stored.v) != 0 ? "hex_overflow_unreported"
                                              : "hex_tiny_unreported";
-    } else if (correct.line != r.line) {
+    } else if (correct.result.line != r.result.line) {
         r.note = hex ? "hex_tail_read_as_tie" : "decimal_misread";
     }
     return r;

@@ -122,8 +122,9 @@ std::string case_line(const case_record& c) {
     const std::string latitude = !e.alternative_line.empty() ? "or_line:" + e.alternative_line
                                  : e.may_be_out_of_range     ? "or_out_of_range"
                                                              : "only";
-    return std::string(selector_of(c.size)) + ' ' + c.class_name + ' ' + outcome_name(e.kind) +
-           ' ' + latitude + ' ' + (e.kind == outcome::line ? e.line : "-") + ' ' +
+    return std::string(selector_of(c.size)) + ' ' + c.class_name + ' ' +
+           outcome_name(e.result.kind) + ' ' + latitude + ' ' +
+           (e.result.kind == outcome::line ? e.result.line : "-") + ' ' +
            (e.note.empty() ? "-" : e.note) + ' ' + quoted(c.text);
 }
 
@@ -133,7 +134,7 @@ bool parse_case_line(const std::string& line, case_record* c, std::string* error
     std::string kind;
     std::string latitude;
     expectation& e = c->expected;
-    if (!(in >> selector >> c->class_name >> kind >> latitude >> e.line >> e.note)) {
+    if (!(in >> selector >> c->class_name >> kind >> latitude >> e.result.line >> e.note)) {
         *error = "fewer than seven fields";
         return false;
     }
@@ -141,7 +142,7 @@ bool parse_case_line(const std::string& line, case_record* c, std::string* error
         *error = "unknown size '" + selector + "'";
         return false;
     }
-    if (!outcome_named(kind, &e.kind)) {
+    if (!outcome_named(kind, &e.result.kind)) {
         *error = "unknown outcome '" + kind + "'";
         return false;
     }
@@ -154,8 +155,8 @@ bool parse_case_line(const std::string& line, case_record* c, std::string* error
         *error = "unknown latitude '" + latitude + "'";
         return false;
     }
-    if (e.kind != outcome::line) {
-        e.line.clear();
+    if (e.result.kind != outcome::line) {
+        e.result.line.clear();
     }
     if (e.note == "-") {
         e.note.clear();

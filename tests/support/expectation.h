@@ -9,8 +9,7 @@
 #include <string>
 
 struct expectation {
-    outcome kind = outcome::invalid;
-    std::string line; // the line written, without its line end, when kind is outcome::line
+    print_outcome result{outcome::invalid, ""};
     // The result is tiny and inexact, and the library may report it as out of range instead of
     // writing the line.
     bool may_be_out_of_range = false;

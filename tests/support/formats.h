@@ -92,8 +92,7 @@ struct library_probe {
     std::string rule; // as rules_of names it
     float_size size;
     std::string text;
-    outcome kind;
-    std::string line = {}; // when kind is outcome::line
+    print_outcome result;
 };
 
 // A C library's behaviour where the C standard leaves it open or where it is known to be wrong.

@@ -14,10 +14,10 @@ capture captured_print_as(float_size size, const std::string& text) {
     try {
         print_as(size, text);
     } catch (const std::invalid_argument& e) {
-        c.kind = outcome::invalid;
+        c.result.kind = outcome::invalid;
         c.message = e.what();
     } catch (const std::out_of_range& e) {
-        c.kind = outcome::out_of_range;
+        c.result.kind = outcome::out_of_range;
         c.message = e.what();
     } catch (...) {
         std::cout.rdbuf(saved);
@@ -25,5 +25,10 @@ capture captured_print_as(float_size size, const std::string& text) {
     }
     std::cout.rdbuf(saved);
     c.written = sink.str();
+    // The line, when print_as returned having written one.
+    const std::string& w = c.written;
+    if (c.result.kind == outcome::line && !w.empty() && w.find('\n') == w.size() - 1) {
+        c.result.line = w.substr(0, w.size() - 1);
+    }
     return c;
 }

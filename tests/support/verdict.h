@@ -9,12 +9,17 @@
 
 #include <string>
 
-// What one call of print_as did: all it wrote on standard output, and how it ended.
+// What one call of print_as did: how it ended (a line when it returned, the line being what it
+// wrote when that was one line), all it wrote on standard output, and its exception's message.
 struct capture {
-    outcome kind = outcome::line; // line when print_as returned
-    std::string written;          // standard output, line end included, also when it threw
-    std::string message;          // the exception's message when it threw
+    print_outcome result;
+    std::string written; // standard output, line end included, also when it threw
+    std::string message; // the exception's message when it threw
 };
+
+// The capture of a call that gives this outcome, as print_as gives it: a line with its line end,
+// or a failure that names the size's conversion and writes nothing.
+capture capture_of(const print_outcome& o, float_size size);
 
 // How a capture compares with what is expected: the same; or different but within the latitude
 // the expectation allows (out of range for a tiny inexact result on some libraries, or the line a

@@ -8,6 +8,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 
 // One size as the tool's user sees it: the selector that chooses it, the conversion that names
 // its failures, and the digits written after the point (on every platform).
@@ -90,6 +91,24 @@ inline const char* outcome_name(outcome kind) {
 inline void PrintTo(outcome kind, std::ostream* os) {
     *os << outcome_name(kind);
 }
+
+// What print_as gives for a text: the line it writes, without its line end, or a failure. The one
+// type of an outcome: the display table, the probes, the exact reference's expectation, the
+// capture of a call and the verdict all speak of it.
+struct print_outcome {
+    outcome kind = outcome::line;
+    std::string line; // when kind is outcome::line
+
+    print_outcome() = default;
+    print_outcome(outcome k, std::string l) : kind(k), line(std::move(l)) {}
+
+    bool operator==(const print_outcome& other) const {
+        return kind == other.kind && line == other.line;
+    }
+    bool operator!=(const print_outcome& other) const {
+        return !(*this == other);
+    }
+};
 
 // The tool's message on standard error, without its line end, when print_as fails so for size.
 inline std::string failure_message(outcome kind, float_size size) {
