@@ -64,12 +64,12 @@ TEST(target_description, has_the_formats_of_this_build) {
 
 TEST(target_description, has_a_probe_for_every_rule_of_its_c_library) {
     const c_library& library = own_size(float_size::f).library;
-    for (const std::string& rule : rules_of(library)) {
+    for (const library_rule rule : rules_of(library)) {
         bool probed = false;
         for (const library_probe& p : library.probes) {
             probed = probed || p.rule == rule;
         }
-        EXPECT_TRUE(probed) << library.name << " has the rule " << rule
+        EXPECT_TRUE(probed) << library.name << " has the rule " << rule_name(rule)
                             << ", but no probe in tests/support/formats.cpp tells it apart";
     }
 }
@@ -85,10 +85,10 @@ TEST(target_description, its_c_library_gives_each_probe_its_outcome) {
         expected.result = p.result;
         const capture got = captured_print_as(p.size, p.text);
         EXPECT_EQ(compared(expected, got, p.size), verdict::same)
-            << own_target_name() << " says " << library.name << " has the rule " << p.rule
-            << ", shown by " << p.text.substr(0, 60) << (p.text.size() > 60 ? "..." : "") << " "
-            << selector_of(p.size) << ": " << described(expected, p.size) << ", but here it is "
-            << described(got, p.size);
+            << own_target_name() << " says " << library.name << " has the rule "
+            << rule_name(p.rule) << ", shown by " << p.text.substr(0, 60)
+            << (p.text.size() > 60 ? "..." : "") << " " << selector_of(p.size) << ": "
+            << described(expected, p.size) << ", but here it is " << described(got, p.size);
     }
 }
 

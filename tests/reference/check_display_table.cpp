@@ -62,7 +62,7 @@ int main(int argc, char* argv[]) {
             ++probe_mismatches;
             std::printf("MISMATCH probe %s: \"%s\" %s\n  the probe says:     %s\n  the reference "
                         "says: %s\n",
-                        p.rule.c_str(), p.text.c_str(), selector_of(p.size),
+                        rule_name(p.rule), p.text.c_str(), selector_of(p.size),
                         described(said, p.size).c_str(), described(expected, p.size).c_str());
         }
     }

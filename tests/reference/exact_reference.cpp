@@ -156,12 +156,12 @@ expectation tiny_outcome(const checked_size& size, const std::string& text, cons
             r.result.kind = outcome::out_of_range;
             r.result.line.clear();
         } else {
-            r.note = "hex_tiny_unreported";
+            r.note = library_rule::hex_reported_below_step_only;
         }
         return r;
     }
     if (round_bit_dropped(size, text, mpfr_get_exp(value))) {
-        r.note = "round_bit_dropped";
+        r.note = library_rule::round_bit_dropped;
         return r;
     }
     r.result.kind = outcome::out_of_range;
@@ -275,7 +275,7 @@ expectation exact_outcome(const checked_size& size, const std::string& text) {
     if (read_as != text) {
         const expectation correct = rounded_outcome(size, text);
         if (r.result.kind != correct.result.kind || r.result.line != correct.result.line) {
-            r.note = "decimal_exponent_limit";
+            r.note = library_rule::decimal_exponent_limit;
         }
     }
     if (!faults.subnormal_tie_misread.empty()) {

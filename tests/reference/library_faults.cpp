@@ -133,13 +133,13 @@ void misread_subnormal_tie(const checked_size& size, const std::string& text, ex
     }
     r->result.kind = outcome::line;
     r->result.line = fixed_line(smallest_normal.v, digits_after_point_of(size.size));
-    r->note = "subnormal_tie_misread";
+    r->note = library_rule::subnormal_tie_misread;
 }
 
 void drop_nan_sign(expectation* r) {
     if (r->result.kind == outcome::line && r->result.line == "-nan") {
         r->result.line = "nan";
-        r->note = "nan_sign_dropped";
+        r->note = library_rule::nan_sign_dropped;
     }
 }
 
@@ -153,6 +153,6 @@ void allow_double_overflow_edge(const checked_size& size, const std::string& tex
     if (r->result.line == largest_double_line(negative, 0, digits) &&
         just_below_overflow_midpoint(text)) {
         r->alternative_line = largest_double_line(negative, -52, digits);
-        r->note = "double_overflow_edge";
+        r->note = library_rule::double_overflow_edge;
     }
 }

@@ -301,7 +301,7 @@ expectation musl_outcome(const checked_size& size, const std::string& text) {
         const size_t sign = text.size() - std::string(after_blanks(text.c_str())).size();
         if (!hex && text[sign] == '-' &&
             !musl_decfloat(size, text.substr(0, sign) + "+" + text.substr(sign + 1), stored.v)) {
-            r.note = "negative_tail_rounded_down";
+            r.note = library_rule::negative_tail_rounded_down;
         }
         return r;
     }
@@ -312,11 +312,11 @@ expectation musl_outcome(const checked_size& size, const std::string& text) {
         r.result.line = fixed_line(stored.v, digits_after_point_of(size.size));
     }
     if (correct.result.kind == outcome::out_of_range) {
-        r.note = !hex                        ? "tiny_carry_unreported"
-                 : mpfr_inf_p(stored.v) != 0 ? "hex_overflow_unreported"
-                                             : "hex_tiny_unreported";
+        r.note = !hex                        ? library_rule::tiny_carry_unreported
+                 : mpfr_inf_p(stored.v) != 0 ? library_rule::hex_overflow_unreported
+                                             : library_rule::hex_tiny_unreported;
     } else if (correct.result.line != r.result.line) {
-        r.note = hex ? "hex_tail_read_as_tie" : "decimal_misread";
+        r.note = hex ? library_rule::hex_tail_read_as_tie : library_rule::decimal_misread;
     }
     return r;
 }

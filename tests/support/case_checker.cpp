@@ -14,8 +14,8 @@ bool case_checker::check(float_size size, const std::string& class_name,
     tally& t = tallies_[{size, class_name}];
     ++t.checked;
     t.latitude_taken += v == verdict::latitude_taken ? 1 : 0;
-    if (!expected.note.empty()) {
-        auto& counts = t.notes[expected.note];
+    if (expected.note) {
+        auto& counts = t.notes[rule_name(*expected.note)];
         ++counts.first;
         counts.second += v == verdict::latitude_taken ? 1 : 0;
     }

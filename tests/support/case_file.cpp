@@ -125,7 +125,7 @@ std::string case_line(const case_record& c) {
     return std::string(selector_of(c.size)) + ' ' + c.class_name + ' ' +
            outcome_name(e.result.kind) + ' ' + latitude + ' ' +
            (e.result.kind == outcome::line ? e.result.line : "-") + ' ' +
-           (e.note.empty() ? "-" : e.note) + ' ' + quoted(c.text);
+           (e.note ? rule_name(*e.note) : "-") + ' ' + quoted(c.text);
 }
 
 bool parse_case_line(const std::string& line, case_record* c, std::string* error) {
@@ -134,7 +134,8 @@ bool parse_case_line(const std::string& line, case_record* c, std::string* error
     std::string kind;
     std::string latitude;
     expectation& e = c->expected;
-    if (!(in >> selector >> c->class_name >> kind >> latitude >> e.result.line >> e.note)) {
+    std::string note;
+    if (!(in >> selector >> c->class_name >> kind >> latitude >> e.result.line >> note)) {
         *error = "fewer than seven fields";
         return false;
     }
@@ -158,8 +159,13 @@ bool parse_case_line(const std::string& line, case_record* c, std::string* error
     if (e.result.kind != outcome::line) {
         e.result.line.clear();
     }
-    if (e.note == "-") {
-        e.note.clear();
+    e.note.reset();
+    if (library_rule rule{}; note != "-") {
+        if (!rule_named(note, &rule)) {
+            *error = "unknown rule '" + note + "'";
+            return false;
+        }
+        e.note = rule;
     }
     in >> std::ws;
     const std::string rest = line.substr(in.eof() ? line.size() : static_cast<size_t>(in.tellg()));

@@ -4,7 +4,10 @@
 #ifndef FPSTORED_TESTS_SUPPORT_EXPECTATION_H
 #define FPSTORED_TESTS_SUPPORT_EXPECTATION_H
 
+#include "library_rules.h"
 #include "vocabulary.h"
+
+#include <optional>
 
 #include <string>
 
@@ -15,10 +18,9 @@ struct expectation {
     bool may_be_out_of_range = false;
     // A known fault of the library may write this line instead of the expected one.
     std::string alternative_line;
-    // The library behaviour, beyond correct rounding and the plain underflow rule, that shaped
-    // this expectation: round_bit_dropped (no ERANGE for a tiny inexact value), or the name of a
-    // known fault. Empty when none did.
-    std::string note;
+    // The library's rule or fault, beyond correct rounding and the plain underflow rule, that
+    // shaped this expectation; none when none did.
+    std::optional<library_rule> note;
 };
 
 #endif

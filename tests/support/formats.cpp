@@ -29,12 +29,14 @@ const std::vector<number_format>& named_formats() {
 }
 
 // Probes that several libraries share.
-const library_probe glibc_round_bit_dropped{
-    "round_bit_dropped", float_size::f, "0x1.000001p-127", {outcome::line, "0.00000000000"}};
+const library_probe glibc_round_bit_dropped{library_rule::round_bit_dropped,
+                                            float_size::f,
+                                            "0x1.000001p-127",
+                                            {outcome::line, "0.00000000000"}};
 // Just below the smallest normal float, and rounding up to it at float's precision.
 const std::string below_smallest_normal = "1.17549435e-38";
 const library_probe nan_sign_dropped{
-    "nan_sign_dropped", float_size::d, "-nan", {outcome::line, "nan"}};
+    library_rule::nan_sign_dropped, float_size::d, "-nan", {outcome::line, "nan"}};
 
 // glibc 2.36, which drops the round bit of tiny results (formats.h), on a target that decides
 // tininess before or after rounding.
@@ -44,11 +46,11 @@ c_library glibc(bool tiny_before_rounding) {
     l.underflow.tiny_before_rounding = tiny_before_rounding;
     l.underflow.round_bit_dropped_hex_binades = every_binade;
     l.underflow.round_bit_dropped_decimal_binades = 1;
-    l.probes = {tiny_before_rounding ? library_probe{"tiny_before_rounding",
+    l.probes = {tiny_before_rounding ? library_probe{library_rule::tiny_before_rounding,
                                                      float_size::f,
                                                      below_smallest_normal,
                                                      {outcome::out_of_range, ""}}
-                                     : library_probe{"tiny_after_rounding",
+                                     : library_probe{library_rule::tiny_after_rounding,
                                                      float_size::f,
                                                      below_smallest_normal,
                                                      {outcome::line, "0.00000000000"}},
@@ -67,26 +69,26 @@ c_library mingw_w64() {
     l.faults.double_overflow_edge = true;
     l.faults.subnormal_tie_misread = {{24, 22}, {53, 50}, {64, 49}};
     l.probes = {
-        {"tiny_after_rounding",
+        {library_rule::tiny_after_rounding,
          float_size::f,
          below_smallest_normal,
          {outcome::line, "0.00000000000"}},
         // Below the midpoint between the largest subnormal and the smallest normal at float's
         // precision, but above it in the subnormal format.
-        {"tiny_on_the_stored_result",
+        {library_rule::tiny_on_the_stored_result,
          float_size::f,
          "1.1754943e-38",
          {outcome::line, "0.00000000000"}},
-        {"hex_reported_below_step_only",
+        {library_rule::hex_reported_below_step_only,
          float_size::f,
          "0x1.000003p-127",
          {outcome::line, "0.00000000000"}},
-        {"decimal_exponent_limit",
+        {library_rule::decimal_exponent_limit,
          float_size::f,
          "1" + std::string(20000, '0') + "e-20000",
          {outcome::line, "10.00000000000"}},
         nan_sign_dropped,
-        {"double_overflow_edge",
+        {library_rule::double_overflow_edge,
          float_size::d,
          "17976931348623158079372897140530341507993413271003782693617377898044496829276475094664"
          "90179775872070963302864166928879109465555478519404026306574886715058206819089020007083"
@@ -98,7 +100,7 @@ c_library mingw_w64() {
           "51600429499413612186451585081022786236509391118414187766712343937845668680682364554859"
           "65162797860891913877194725453201408.0000000000000000000"}},
         // 1.5 times the smallest subnormal float: the tie between it and the next.
-        {"subnormal_tie_misread",
+        {library_rule::subnormal_tie_misread,
          float_size::f,
          "2.1019476964872256063855943749348741969203929128147736576356024258346866240287909022299"
          "57282543182373046875e-45",
@@ -116,22 +118,25 @@ c_library musl() {
     l.musl_long_double_bits = 113;
     l.probes = {
         // Rounding up to 2^-130 in the subnormal format.
-        {"tiny_carry_unreported",
+        {library_rule::tiny_carry_unreported,
          float_size::f,
          "7.34683969e-40",
          {outcome::line, "0.00000000000"}},
         // Just above -1.5 times the smallest subnormal float, which rounds to twice it; the same
         // positive text is written.
-        {"negative_tail_rounded_down",
+        {library_rule::negative_tail_rounded_down,
          float_size::f,
          "-2.1019476964872256063855943749348742e-45",
          {outcome::out_of_range, ""}},
         // 1.5 times the smallest subnormal float, rounded to twice it.
-        {"hex_tiny_unreported", float_size::f, "0x3p-150", {outcome::line, "0.00000000000"}},
-        {"hex_overflow_unreported", float_size::f, "0x1p128", {outcome::line, "inf"}},
+        {library_rule::hex_tiny_unreported,
+         float_size::f,
+         "0x3p-150",
+         {outcome::line, "0.00000000000"}},
+        {library_rule::hex_overflow_unreported, float_size::f, "0x1p128", {outcome::line, "inf"}},
         // The 30th significant digit is the round bit of musl's arithmetic when the first is 1:
         // 2^112 + 1 + 2^-4 is read as a tie and rounded to the even 2^112 + 2.
-        {"hex_tail_read_as_tie",
+        {library_rule::hex_tail_read_as_tie,
          float_size::ld,
          "0x1." + std::string(27, '0') + "11p112",
          {outcome::line, "5192296858534827628530496329220098.00000000000000000000000"}},
@@ -204,28 +209,29 @@ bool library_named(const std::string& name, c_library* library) {
     return find_named(named_libraries(), name, library);
 }
 
-std::vector<std::string> rules_of(const c_library& library) {
+std::vector<library_rule> rules_of(const c_library& library) {
     const underflow_rule& u = library.underflow;
     const known_faults& f = library.faults;
-    std::vector<std::string> rules;
+    using r = library_rule;
+    std::vector<library_rule> rules;
     if (library.musl_long_double_bits != 0) {
-        rules = {"tiny_carry_unreported", "negative_tail_rounded_down", "hex_tiny_unreported",
-                 "hex_overflow_unreported", "hex_tail_read_as_tie"};
+        rules = {r::tiny_carry_unreported, r::negative_tail_rounded_down, r::hex_tiny_unreported,
+                 r::hex_overflow_unreported, r::hex_tail_read_as_tie};
     } else if (!u.tiny_inexact_either_way) {
-        rules.emplace_back(u.tiny_before_rounding ? "tiny_before_rounding" : "tiny_after_rounding");
+        rules.push_back(u.tiny_before_rounding ? r::tiny_before_rounding : r::tiny_after_rounding);
     }
-    const std::pair<bool, const char*> others[] = {
-        {u.round_bit_dropped_hex_binades > 0, "round_bit_dropped"},
-        {u.hex_reported_below_step_only, "hex_reported_below_step_only"},
-        {u.tiny_on_the_stored_result, "tiny_on_the_stored_result"},
-        {f.decimal_exponent_limit != 0, "decimal_exponent_limit"},
-        {f.nan_sign_dropped, "nan_sign_dropped"},
-        {f.double_overflow_edge, "double_overflow_edge"},
-        {!f.subnormal_tie_misread.empty(), "subnormal_tie_misread"},
+    const std::pair<bool, library_rule> others[] = {
+        {u.round_bit_dropped_hex_binades > 0, r::round_bit_dropped},
+        {u.hex_reported_below_step_only, r::hex_reported_below_step_only},
+        {u.tiny_on_the_stored_result, r::tiny_on_the_stored_result},
+        {f.decimal_exponent_limit != 0, r::decimal_exponent_limit},
+        {f.nan_sign_dropped, r::nan_sign_dropped},
+        {f.double_overflow_edge, r::double_overflow_edge},
+        {!f.subnormal_tie_misread.empty(), r::subnormal_tie_misread},
     };
-    for (const auto& [has, name] : others) {
+    for (const auto& [has, rule] : others) {
         if (has) {
-            rules.emplace_back(name);
+            rules.push_back(rule);
         }
     }
     return rules;

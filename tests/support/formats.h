@@ -5,6 +5,7 @@
 #ifndef FPSTORED_TESTS_SUPPORT_FORMATS_H
 #define FPSTORED_TESTS_SUPPORT_FORMATS_H
 
+#include "library_rules.h"
 #include "vocabulary.h"
 
 #include <string>
@@ -89,7 +90,7 @@ struct known_faults {
 // (the smallest such text that was found). target_description_test runs each on the target and
 // check_display_table each against the exact reference.
 struct library_probe {
-    std::string rule; // as rules_of names it
+    library_rule rule;
     float_size size;
     std::string text;
     print_outcome result;
@@ -121,12 +122,12 @@ struct c_library {
     std::vector<library_probe> probes = {};
 };
 
-// The names of the rules and faults a library has, by the fields above: tiny_after_rounding or
+// The rules and faults a library has, by the fields above: tiny_after_rounding or
 // tiny_before_rounding, round_bit_dropped, hex_reported_below_step_only,
 // tiny_on_the_stored_result, musl's (tiny_carry_unreported, negative_tail_rounded_down,
 // hex_tiny_unreported, hex_overflow_unreported, hex_tail_read_as_tie) and the faults by their
-// field names.
-std::vector<std::string> rules_of(const c_library& library);
+// field names (library_rules.h).
+std::vector<library_rule> rules_of(const c_library& library);
 
 // One size of the tool as it is checked: the size, the format it stores and the library.
 struct checked_size {

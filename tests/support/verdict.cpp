@@ -60,8 +60,8 @@ std::string described(const expectation& expected, float_size size) {
     if (!expected.alternative_line.empty()) {
         s += " or line \"" + expected.alternative_line + "\"";
     }
-    if (!expected.note.empty()) {
-        s += " (" + expected.note + ")";
+    if (expected.note) {
+        s += std::string(" (") + rule_name(*expected.note) + ")";
     }
     return s;
 }
