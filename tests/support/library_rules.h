@@ -5,6 +5,8 @@
 #ifndef FPSTORED_TESTS_SUPPORT_LIBRARY_RULES_H
 #define FPSTORED_TESTS_SUPPORT_LIBRARY_RULES_H
 
+#include "vocabulary.h"
+
 #include <string>
 
 enum class library_rule {
@@ -66,14 +68,8 @@ inline constexpr rule_facts every_rule[] = {
 };
 // clang-format on
 
-// The row of every_rule for rule, wherever it stands in the table.
 inline const rule_facts& facts_of(library_rule rule) {
-    for (const rule_facts& r : every_rule) {
-        if (r.rule == rule) {
-            return r;
-        }
-    }
-    return every_rule[0]; // not reached: every rule has its row
+    return row_with(every_rule, &rule_facts::rule, rule);
 }
 
 inline const char* rule_name(library_rule rule) {
@@ -82,13 +78,7 @@ inline const char* rule_name(library_rule rule) {
 
 // The rule with this name; false for any other text.
 inline bool rule_named(const std::string& name, library_rule* rule) {
-    for (const rule_facts& r : every_rule) {
-        if (name == r.name) {
-            *rule = r.rule;
-            return true;
-        }
-    }
-    return false;
+    return key_named(every_rule, &rule_facts::rule, &rule_facts::name, name, rule);
 }
 
 #endif

@@ -6,9 +6,34 @@
 
 #include "typed_display.h"
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <utility>
+
+// The tables of facts below hold one row per value of their key, in any order: row_with finds
+// the row of a value, and key_named the value whose row has a name.
+template <typename Row, size_t N, typename Key>
+const Row& row_with(const Row (&table)[N], Key Row::*key, Key value) {
+    for (const Row& row : table) {
+        if (row.*key == value) {
+            return row;
+        }
+    }
+    return table[0]; // not reached: every value has its row
+}
+
+template <typename Row, size_t N, typename Key>
+bool key_named(const Row (&table)[N], Key Row::*key, const char* Row::*name,
+               const std::string& text, Key* value) {
+    for (const Row& row : table) {
+        if (text == row.*name) {
+            *value = row.*key;
+            return true;
+        }
+    }
+    return false;
+}
 
 // One size as the tool's user sees it: the selector that chooses it, the conversion that names
 // its failures, and the digits written after the point (on every platform).
@@ -25,14 +50,8 @@ inline constexpr size_facts every_size[] = {
     {float_size::ld, "ld", "stold", 23},
 };
 
-// The row of every_size for size, wherever it stands in the table.
 inline const size_facts& facts_of(float_size size) {
-    for (const size_facts& s : every_size) {
-        if (s.size == size) {
-            return s;
-        }
-    }
-    return every_size[0]; // not reached: every size has its row
+    return row_with(every_size, &size_facts::size, size);
 }
 
 inline const char* selector_of(float_size size) {
@@ -49,13 +68,7 @@ inline int digits_after_point_of(float_size size) {
 
 // The size chosen by selector ("f", "d" or "ld"); false for any other text.
 inline bool size_named(const std::string& selector, float_size* size) {
-    for (const size_facts& s : every_size) {
-        if (selector == s.selector) {
-            *size = s.size;
-            return true;
-        }
-    }
-    return false;
+    return key_named(every_size, &size_facts::size, &size_facts::selector, selector, size);
 }
 
 // How a call of print_as ends: a line written, or one of the two failures.
@@ -73,14 +86,8 @@ inline constexpr outcome_facts every_outcome[] = {
     {outcome::out_of_range, "out_of_range", "out_of_range"},
 };
 
-// The row of every_outcome for kind, wherever it stands in the table.
 inline const outcome_facts& facts_of(outcome kind) {
-    for (const outcome_facts& o : every_outcome) {
-        if (o.kind == kind) {
-            return o;
-        }
-    }
-    return every_outcome[0]; // not reached: every outcome has its row
+    return row_with(every_outcome, &outcome_facts::kind, kind);
 }
 
 inline const char* outcome_name(outcome kind) {
@@ -120,13 +127,7 @@ inline std::string failure_message(outcome kind, float_size size) {
 
 // The outcome with this name; false for any other text.
 inline bool outcome_named(const std::string& name, outcome* kind) {
-    for (const outcome_facts& o : every_outcome) {
-        if (name == o.name) {
-            *kind = o.kind;
-            return true;
-        }
-    }
-    return false;
+    return key_named(every_outcome, &outcome_facts::kind, &outcome_facts::name, name, kind);
 }
 
 #endif
