@@ -25,6 +25,7 @@ let tool = null; // the module, once it is ready
 let written = { out: [], err: [] };
 let starting = null; // the module being started, while it is
 let failed_text = null; // the text of the run that trapped, until the box holds another
+const restarting = 'The module is starting…'; // in the rows while a new instance starts
 
 // A run that did not end as a run of the command does: what the module threw or aborted with.
 class module_failure extends Error {}
@@ -71,17 +72,18 @@ function show() {
         return;
     }
     const bytes = encoder.encode(text).length;
+    const too_long = bytes > longest_argument;
     // A text too long to run is not wrapped in the box: laying out megabytes of wrapped digits
     // holds some browsers up for seconds.
-    box.classList.toggle('unwrapped', bytes > longest_argument);
-    if (bytes > longest_argument) {
+    box.classList.toggle('unwrapped', too_long);
+    if (too_long) {
         const message = `Not run: the text is ${bytes.toLocaleString('en')} bytes long, and a ` +
             `command-line argument can be ${longest_argument.toLocaleString('en')} at most.`;
         sizes.forEach((size) => set_row(size, message));
         return;
     }
     if (tool === null) {
-        sizes.forEach((size) => set_row(size, failed_text === null ? '' : module_message));
+        sizes.forEach((size) => set_row(size, failed_text === null ? '' : restarting));
         return;
     }
     let stopped = null;
@@ -107,8 +109,6 @@ function show() {
         start_module();
     }
 }
-
-let module_message = 'The module is starting…';
 
 // Starts an instance of the module; the page's rows follow the box again when it is ready.
 function start_module() {
