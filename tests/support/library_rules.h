@@ -31,24 +31,31 @@ struct rule_facts {
     library_rule rule;
     const char* name;        // in probes, case files and reports
     const char* description; // in a line, for reports and readers
+    // Why the replay's generated cases cannot show the rule, so that its probe alone does; none
+    // (nullptr) for a rule that a full replay of a library that has it must note on a case.
+    const char* shown_by_probe_alone = nullptr;
 };
 
 // clang-format off
 inline constexpr rule_facts every_rule[] = {
     {library_rule::tiny_after_rounding, "tiny_after_rounding",
-     "tininess decided on the value rounded to the precision: one that rounds up to the smallest normal is written"},
+     "tininess decided on the value rounded to the precision: one that rounds up to the smallest normal is written",
+     "it decides every tiny case, and the reference notes none under it"},
     {library_rule::tiny_before_rounding, "tiny_before_rounding",
-     "tininess decided on the exact value: one that rounds up to the smallest normal is out of range"},
+     "tininess decided on the exact value: one that rounds up to the smallest normal is out of range",
+     "it decides every tiny case, and the reference notes none under it"},
     {library_rule::round_bit_dropped, "round_bit_dropped",
      "glibc: a tiny value one round bit past a subnormal is written as that subnormal, without ERANGE"},
     {library_rule::hex_reported_below_step_only, "hex_reported_below_step_only",
      "mingw-w64: a tiny hexadecimal value is out of range only below the smallest subnormal"},
     {library_rule::tiny_on_the_stored_result, "tiny_on_the_stored_result",
-     "mingw-w64: a decimal value that the subnormal format rounds to the smallest normal is not tiny"},
+     "mingw-w64: a decimal value that the subnormal format rounds to the smallest normal is not tiny",
+     "it decides every tiny decimal case, and the reference notes none under it"},
     {library_rule::decimal_exponent_limit, "decimal_exponent_limit",
      "mingw-w64: a decimal exponent beyond 19999 in magnitude is read as 19999"},
     {library_rule::nan_sign_dropped, "nan_sign_dropped",
-     "-nan is written as nan (mingw-w64's printf, musl's conversions)"},
+     "-nan is written as nan (mingw-w64's printf, musl's conversions)",
+     "no generated text is a NaN; the display table shows it as well"},
     {library_rule::double_overflow_edge, "double_overflow_edge",
      "mingw-w64: a double just below the overflow midpoint may be stored as the largest double times 2^-52"},
     {library_rule::subnormal_tie_misread, "subnormal_tie_misread",
