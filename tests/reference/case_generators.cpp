@@ -262,6 +262,22 @@ public:
         return sign() + dyadic_text(n.v, scale, nudge);
     }
 
+    // The words the conversions read for infinity and NaN, each letter in either case, with a
+    // sign or none, and text after them that the conversion leaves (or, "ity" after "inf",
+    // reads). Every library's NaN sign and spelling of infinity is shown here.
+    std::string words() {
+        static const char* const word[] = {"inf", "infinity", "nan"};
+        static const char* const after[] = {"",   "",  "",   "x",  "ity", "inite",
+                                            " 1", "5", ".5", "e5", "_",   "%"};
+        std::string w = pick(word);
+        for (char& c : w) {
+            if (coin()) {
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            }
+        }
+        return sign() + w + pick(after);
+    }
+
     // While set, the makers draw what they would draw but may leave the text unwritten: the
     // cases are passed over, and the next one is the same as without.
     bool passing_over = false;
