@@ -256,10 +256,15 @@ expectation rounded_outcome(const checked_size& size, const std::string& text) {
     if (is_tiny(size, text, value.v, p.ternary)) {
         return tiny_outcome(size, text, value.v, p.ternary);
     }
-    // Not tiny by the library's rule, but perhaps below the smallest normal at p bits: then the
-    // value stored is the one rounded in the subnormal format.
-    r.result.line = mpfr_get_exp(value.v) < f.min_exponent ? subnormal_line(size, text)
-                                                           : fixed_line(value.v, digits);
+    // Not tiny by the library's rule, but below the smallest normal at p bits: only where
+    // tininess is decided on the stored result, which the subnormal format rounds up to the
+    // smallest normal. That is the value stored.
+    if (mpfr_get_exp(value.v) < f.min_exponent) {
+        r.result.line = subnormal_line(size, text);
+        r.note = library_rule::tiny_on_the_stored_result;
+        return r;
+    }
+    r.result.line = fixed_line(value.v, digits);
     return r;
 }
 
