@@ -196,6 +196,16 @@ bool is_tiny(const checked_size& size, const std::string& text, const mpfr_t val
     return mpfr_cmp_ui_2exp(magnitude.v, 1, f.min_exponent - 1) == 0;
 }
 
+// Whether the exact value of a text, parsed into value with the sign of rounded - exact in
+// ternary, lies below the smallest normal and rounds up to it at the format's precision: the
+// values whose outcome the library's rule for tininess decides.
+bool rounds_up_to_smallest_normal(const number_format& f, const mpfr_t value, int ternary) {
+    const bool rounded_up = (mpfr_signbit(value) != 0 ? -ternary : ternary) > 0;
+    mpfr_number magnitude(f.precision);
+    mpfr_abs(magnitude.v, value, MPFR_RNDN);
+    return rounded_up && mpfr_cmp_ui_2exp(magnitude.v, 1, f.min_exponent - 1) == 0;
+}
+
 // Whether value, rounded to the format's precision, lies beyond the format's largest finite value
 // where that is not the largest value of its precision.
 bool beyond_largest_finite(const number_format& f, const mpfr_t value) {
@@ -253,8 +263,17 @@ expectation rounded_outcome(const checked_size& size, const std::string& text) {
         r.result.kind = outcome::out_of_range; // overflow after rounding
         return r;
     }
+    // A value that rounds up to the smallest normal is out of range or written as the library
+    // decides tininess: that rule is noted on it, unless a more particular one shaped it.
+    const underflow_rule& rule = size.library.underflow;
+    const bool up_to_normal =
+        !rule.tiny_inexact_either_way && rounds_up_to_smallest_normal(f, value.v, p.ternary);
     if (is_tiny(size, text, value.v, p.ternary)) {
-        return tiny_outcome(size, text, value.v, p.ternary);
+        expectation tiny = tiny_outcome(size, text, value.v, p.ternary);
+        if (up_to_normal && !tiny.note) {
+            tiny.note = library_rule::tiny_before_rounding;
+        }
+        return tiny;
     }
     // Not tiny by the library's rule, but below the smallest normal at p bits: only where
     // tininess is decided on the stored result, which the subnormal format rounds up to the
@@ -265,6 +284,9 @@ expectation rounded_outcome(const checked_size& size, const std::string& text) {
         return r;
     }
     r.result.line = fixed_line(value.v, digits);
+    if (up_to_normal) {
+        r.note = library_rule::tiny_after_rounding;
+    }
     return r;
 }
 

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Counts, over the case files of a full replay (one per size), the cases each rule of the
 // target's C library shaped, as the exact reference noted them, and fails when a rule that the
-// library has, and that the replay's cases can show, shaped none of them: then its model no
-// longer acts, or the generators no longer reach it. The rules that the cases cannot show say
-// why in support/library_rules.h; their probes show them.
+// library has shaped none of them (its model no longer acts, or the generators no longer reach
+// it), or when a case is noted under a rule the library does not have.
 //
 // Usage: rule_cases TARGET FILE...
 
@@ -67,10 +66,7 @@ int main(int argc, char* argv[]) {
     for (const library_rule rule : rules_of(library)) {
         const rule_facts& facts = facts_of(rule);
         const std::uint64_t shaped = counts[rule];
-        if (facts.shown_by_probe_alone != nullptr) {
-            std::printf("  %s: shown by its probe alone: %s\n", facts.name,
-                        facts.shown_by_probe_alone);
-        } else if (shaped == 0) {
+        if (shaped == 0) {
             ++unshown;
             std::printf("  %s: NO CASE: the library has it, and no case of the replay shows it\n",
                         facts.name);

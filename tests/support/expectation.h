@@ -18,8 +18,9 @@ struct expectation {
     bool may_be_out_of_range = false;
     // A known fault of the library may write this line instead of the expected one.
     std::string alternative_line;
-    // The library's rule or fault, beyond correct rounding and the plain underflow rule, that
-    // shaped this expectation; none when none did.
+    // The library's rule or fault that shaped this expectation beyond correct rounding: its rule
+    // for tininess, for a value that rounds up to the smallest normal, or a rule or fault of its
+    // own; none when none did.
     std::optional<library_rule> note;
 };
 

@@ -31,19 +31,14 @@ struct rule_facts {
     library_rule rule;
     const char* name;        // in probes, case files and reports
     const char* description; // in a line, for reports and readers
-    // Why the replay's generated cases cannot show the rule, so that its probe alone does; none
-    // (nullptr) for a rule that a full replay of a library that has it must note on a case.
-    const char* shown_by_probe_alone = nullptr;
 };
 
 // clang-format off
 inline constexpr rule_facts every_rule[] = {
     {library_rule::tiny_after_rounding, "tiny_after_rounding",
-     "tininess decided on the value rounded to the precision: one that rounds up to the smallest normal is written",
-     "it decides every tiny case, and the reference notes none under it"},
+     "tininess decided on the value rounded to the precision: one that rounds up to the smallest normal is written"},
     {library_rule::tiny_before_rounding, "tiny_before_rounding",
-     "tininess decided on the exact value: one that rounds up to the smallest normal is out of range",
-     "it decides every tiny case, and the reference notes none under it"},
+     "tininess decided on the exact value: one that rounds up to the smallest normal is out of range"},
     {library_rule::round_bit_dropped, "round_bit_dropped",
      "glibc: a tiny value one round bit past a subnormal is written as that subnormal, without ERANGE"},
     {library_rule::hex_reported_below_step_only, "hex_reported_below_step_only",
