@@ -217,6 +217,46 @@ bool beyond_largest_finite(const number_format& f, const mpfr_t value) {
     return mpfr_cmpabs(value, largest.v) > 0;
 }
 
+// The outcome of a text that needs no rounding into the format, in r: nothing read, a NaN, an
+// infinity, zero, or a value beyond even MPFR's own exponent range; false for any other text.
+bool outcome_without_rounding(const checked_size& size, const std::string& text, const mpfr_t value,
+                              const parsed& p, expectation* r) {
+    if (!p.consumed) {
+        r->result.kind = outcome::invalid;
+        return true;
+    }
+    r->result.kind = outcome::line;
+    const std::string sign = starts_negative(text.c_str()) ? "-" : "";
+    if (mpfr_nan_p(value) != 0) {
+        r->result.line = sign + "nan";
+        return true;
+    }
+    if (p.beyond_mpfr_range) {
+        r->result.kind = outcome::out_of_range;
+        return true;
+    }
+    if (p.below_mpfr_range) {
+        // Tiny and inexact, far below every subnormal: written as a signed zero where the
+        // library may leave ERANGE unset.
+        if (size.library.underflow.tiny_inexact_either_way) {
+            r->result.line = fixed_line(value, digits_after_point_of(size.size));
+            r->may_be_out_of_range = true;
+        } else {
+            r->result.kind = outcome::out_of_range;
+        }
+        return true;
+    }
+    if (mpfr_inf_p(value) != 0) {
+        r->result.line = sign + "inf";
+        return true;
+    }
+    if (mpfr_zero_p(value) != 0) {
+        r->result.line = fixed_line(value, digits_after_point_of(size.size));
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 expectation rounded_outcome(const checked_size& size, const std::string& text) {
@@ -225,37 +265,7 @@ expectation rounded_outcome(const checked_size& size, const std::string& text) {
     mpfr_number value(f.precision);
     const parsed p = parse(value.v, text);
     expectation r;
-    if (!p.consumed) {
-        r.result.kind = outcome::invalid;
-        return r;
-    }
-    r.result.kind = outcome::line;
-    const std::string sign = starts_negative(text.c_str()) ? "-" : "";
-    if (mpfr_nan_p(value.v) != 0) {
-        r.result.line = sign + "nan";
-        return r;
-    }
-    if (p.beyond_mpfr_range) {
-        r.result.kind = outcome::out_of_range;
-        return r;
-    }
-    if (p.below_mpfr_range) {
-        // Tiny and inexact, far below every subnormal: written as a signed zero where the
-        // library may leave ERANGE unset.
-        if (size.library.underflow.tiny_inexact_either_way) {
-            r.result.line = fixed_line(value.v, digits);
-            r.may_be_out_of_range = true;
-        } else {
-            r.result.kind = outcome::out_of_range;
-        }
-        return r;
-    }
-    if (mpfr_inf_p(value.v) != 0) {
-        r.result.line = sign + "inf";
-        return r;
-    }
-    if (mpfr_zero_p(value.v) != 0) {
-        r.result.line = fixed_line(value.v, digits);
+    if (outcome_without_rounding(size, text, value.v, p, &r)) {
         return r;
     }
     // value = m * 2^exponent, 0.5 <= m < 1
