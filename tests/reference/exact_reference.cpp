@@ -319,7 +319,10 @@ expectation exact_outcome(const checked_size& size, const std::string& text) {
         misread_subnormal_tie(size, read_as, &r);
     }
     if (faults.nan_sign_dropped) {
-        drop_nan_sign(&r);
+        drop_nan_sign(&r, library_rule::nan_sign_dropped);
+    }
+    if (faults.float_nan_sign_dropped && size.size == float_size::f) {
+        drop_nan_sign(&r, library_rule::float_nan_sign_dropped);
     }
     if (faults.double_overflow_edge) {
         allow_double_overflow_edge(size, read_as, &r);

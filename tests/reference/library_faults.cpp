@@ -136,10 +136,10 @@ void misread_subnormal_tie(const checked_size& size, const std::string& text, ex
     r->note = library_rule::subnormal_tie_misread;
 }
 
-void drop_nan_sign(expectation* r) {
+void drop_nan_sign(expectation* r, library_rule rule) {
     if (r->result.kind == outcome::line && r->result.line == "-nan") {
         r->result.line = "nan";
-        r->note = library_rule::nan_sign_dropped;
+        r->note = rule;
     }
 }
 

@@ -18,8 +18,8 @@ std::string exponent_limited(const std::string& text, long limit);
 // the library's count for the format's precision, is stored as the smallest normal without ERANGE.
 void misread_subnormal_tie(const checked_size& size, const std::string& text, expectation* r);
 
-// nan_sign_dropped: "-nan" is written as "nan".
-void drop_nan_sign(expectation* r);
+// nan_sign_dropped, or float_nan_sign_dropped for f: "-nan" is written as "nan", noted as rule.
+void drop_nan_sign(expectation* r, library_rule rule);
 
 // double_overflow_edge: a decimal text that rounds to the largest double from just below the
 // midpoint to 2^1024 may be stored as the largest double times 2^-52.

@@ -58,6 +58,17 @@ c_library glibc(bool tiny_before_rounding) {
     return l;
 }
 
+// glibc on riscv64: tininess after rounding, as on x86, and a float NaN that loses its sign when
+// it is widened to double.
+c_library glibc_riscv64() {
+    c_library l = glibc(false);
+    l.name = "glibc-riscv64";
+    l.faults.float_nan_sign_dropped = true;
+    l.probes.push_back(
+        {library_rule::float_nan_sign_dropped, float_size::f, "-nan", {outcome::line, "nan"}});
+    return l;
+}
+
 // mingw-w64's runtime (gdtoa conversions, its own printf), measured under wine.
 c_library mingw_w64() {
     c_library l;
@@ -157,9 +168,9 @@ c_library strict(bool either_way) {
 
 const std::vector<c_library>& named_libraries() {
     static const std::vector<c_library> libraries = {
-        glibc(false), // x86 (x86-64 and i686) and riscv64
+        glibc(false), // x86 (x86-64 and i686)
         glibc(true),  // aarch64, s390x, armhf, ppc64el and m68k
-        mingw_w64(),  musl(), strict(false), strict(true),
+        glibc_riscv64(), mingw_w64(), musl(), strict(false), strict(true),
     };
     return libraries;
 }
@@ -226,6 +237,7 @@ std::vector<library_rule> rules_of(const c_library& library) {
         {u.tiny_on_the_stored_result, r::tiny_on_the_stored_result},
         {f.decimal_exponent_limit != 0, r::decimal_exponent_limit},
         {f.nan_sign_dropped, r::nan_sign_dropped},
+        {f.float_nan_sign_dropped, r::float_nan_sign_dropped},
         {f.double_overflow_edge, r::double_overflow_edge},
         {!f.subnormal_tie_misread.empty(), r::subnormal_tie_misread},
     };

@@ -72,6 +72,11 @@ struct known_faults {
     // A NaN is written without its sign: "-nan" comes out as "nan". mingw-w64's printf drops the
     // sign; musl's conversions never read it.
     bool nan_sign_dropped = false;
+    // The same for single precision only, where the float is widened to double: RISC-V's
+    // fcvt.d.s gives the canonical NaN, which is positive, for any NaN. Measured on riscv64 glibc
+    // 2.36 under qemu, which follows the ISA: "-nan" as f is written as "nan", as d and ld it
+    // keeps its sign.
+    bool float_nan_sign_dropped = false;
     // Double precision only: a decimal text whose value lies below the midpoint between the
     // largest double and 2^1024 by less than 10^-18 (so it has more than 327 digits) is stored
     // either correctly, as the largest double, or as the largest double times 2^-52, without

@@ -19,7 +19,7 @@ const std::vector<target_description>& descriptions() {
         {"s390x-linux-gnu", "binary128", "glibc-before-rounding", "\n", {}},
         {"arm-linux-gnueabihf", "binary64", "glibc-before-rounding", "\n", {}},
         {"powerpc64le-linux-gnu", "double-double", "glibc-before-rounding", "\n", {}},
-        {"riscv64-linux-gnu", "binary128", "glibc-after-rounding", "\n", {}},
+        {"riscv64-linux-gnu", "binary128", "glibc-riscv64", "\n", {}},
         {"m68k-linux-gnu", "m68k-extended", "glibc-before-rounding", "\n", {}},
         {"x86_64-w64-mingw32", "x87", "mingw-w64", "\r\n", {}},
         {"wasm32-emscripten", "binary128", "musl", "\n", {}, /* closed_output_reopened */ true},
