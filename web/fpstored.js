@@ -51,6 +51,24 @@ function run(text, size) {
     return { status, out: written.out.join('\n'), err: written.err.join('\n') };
 }
 
+// What the C library makes of the text in each size, for the inspectors: one call of the
+// module's fpstored_inspect a size, with the text in the module's memory for all three.
+function inspect(text, bytes) {
+    const at = tool._malloc(bytes + 1);
+    try {
+        tool.stringToUTF8(text, at, bytes + 1);
+        return sizes.map((size, i) => {
+            try {
+                return tool.UTF8ToString(tool._fpstored_inspect(at, i));
+            } catch (e) {
+                throw new module_failure(String(e));
+            }
+        });
+    } finally {
+        tool._free(at);
+    }
+}
+
 // Sets a row: its text, its data-status (none for a message of the page's own), and its Copy
 // button, which copies a line of the command only.
 function set_row(size, text, status) {
@@ -69,6 +87,7 @@ function show() {
     if (text === '') {
         box.classList.remove('unwrapped');
         sizes.forEach((size) => set_row(size, ''));
+        sizes.forEach(inspector.clear);
         return;
     }
     const bytes = encoder.encode(text).length;
@@ -80,10 +99,12 @@ function show() {
         const message = `Not run: the text is ${bytes.toLocaleString('en')} bytes long, and a ` +
             `command-line argument can be ${longest_argument.toLocaleString('en')} at most.`;
         sizes.forEach((size) => set_row(size, message));
+        sizes.forEach(inspector.clear);
         return;
     }
     if (tool === null) {
         sizes.forEach((size) => set_row(size, failed_text === null ? '' : restarting));
+        sizes.forEach(inspector.clear);
         return;
     }
     let stopped = null;
@@ -103,7 +124,20 @@ function show() {
             set_row(size, `The module stopped on this text (${e.message}); it is started again.`);
         }
     }
+    if (stopped === null) {
+        try {
+            const answers = inspect(text, bytes);
+            sizes.forEach((size, i) => inspector.show(size, text, answers[i]));
+        } catch (e) {
+            if (!(e instanceof module_failure)) {
+                throw e;
+            }
+            stopped = { size: 'the inspector', error: e.message };
+            sizes.forEach((size) => set_row(size, `The module stopped on this text (${e.message}); it is started again.`));
+        }
+    }
     if (stopped !== null) {
+        sizes.forEach(inspector.clear);
         console.error(`fpstored: the module stopped at ${stopped.size}: ${stopped.error}`);
         failed_text = text;
         start_module();
@@ -135,6 +169,16 @@ function start_module() {
     starting.then((module) => {
         starting = null;
         tool = module;
+        inspector.set_encoder((hex, size) => {
+            const stack = tool.stackSave();
+            try {
+                const at = tool.stackAlloc(hex.length + 1);
+                tool.stringToUTF8(hex, at, hex.length + 1);
+                return tool.UTF8ToString(tool._fpstored_from_encoding(at, sizes.indexOf(size)));
+            } finally {
+                tool.stackRestore(stack);
+            }
+        });
         loading.hidden = true;
         // The text that stopped the last instance is not run again until the box changes.
         if (box.value !== failed_text) {
@@ -209,6 +253,33 @@ function fit_box() {
     });
 }
 
+// A step or a bit flip in a size's inspector: the box takes the new value's exact text, and all
+// three rows follow. Alt+Up and Alt+Down in the box step the size whose inspector was last used.
+let stepping = 'd';
+const step_hint = document.getElementById('step-hint');
+
+function move(size, text) {
+    if (stepping !== size) {
+        stepping = size;
+        document.getElementById('step-size').textContent = { f: 'float', d: 'double', ld: 'long double' }[size];
+    }
+    box.value = text;
+    fragment_follows();
+    fit_box();
+    show();
+}
+
+box.addEventListener('keydown', (event) => {
+    if (!event.altKey || (event.key !== 'ArrowUp' && event.key !== 'ArrowDown')) {
+        return;
+    }
+    event.preventDefault();
+    const text = inspector.neighbour(stepping, event.key === 'ArrowUp');
+    if (text !== null) {
+        move(stepping, text);
+    }
+});
+
 box.addEventListener('input', () => {
     fragment_follows();
     fit_box();
@@ -268,6 +339,14 @@ for (const size of sizes) {
 
 // What the tests read: the module as it is now (its stack pointer, its memory).
 window.fpstored = { module: () => tool };
+
+// The inspectors, under their rows: open on a wide screen, one tap away on a narrow one.
+const wide = matchMedia('(min-width: 34rem)').matches;
+for (const size of sizes) {
+    inspector.create(size, rows[size].parentElement, move).open = wide;
+    inspector.clear(size);
+}
+step_hint.hidden = false;
 
 document.getElementById('app').hidden = false;
 box.focus();

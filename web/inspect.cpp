@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: MIT
+// The page's inspector, built into the page's module beside the command: what the C library makes
+// of a text in one size, in one call. The text is read by strtof, strtod or strtold, as the
+// command reads it; the value they return is taken apart (its class, sign and bytes), its
+// neighbours found with nextafter, and each written exactly by the library's printf, which writes
+// as many digits as it is asked for exactly. The page does the rest of the arithmetic.
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+
+namespace {
+
+// What the last call wrote, for the page to read until the next one.
+std::string answer;
+
+// x in full: plain digits, no exponent, no trailing zeros after the point and no point for a
+// whole number; inf, -inf or nan for those.
+std::string exact_decimal(long double x, int precision) {
+    if (std::isnan(x)) {
+        return "nan";
+    }
+    if (std::isinf(x)) {
+        return x < 0 ? "-inf" : "inf";
+    }
+    // x = m * 2^exponent with 0.5 <= |m| < 1, and m has `precision` bits at most: no digit is
+    // needed past 2^(exponent - precision).
+    int exponent = 0;
+    std::frexp(x, &exponent);
+    const int digits = x == 0 ? 0 : std::max(0, precision - exponent);
+    std::string s(static_cast<size_t>(std::snprintf(nullptr, 0, "%.*Lf", digits, x)) + 1, '\0');
+    s.resize(static_cast<size_t>(std::snprintf(s.data(), s.size(), "%.*Lf", digits, x)));
+    if (s.find('.') != std::string::npos) {
+        s.erase(s.find_last_not_of('0') + 1);
+        if (s.back() == '.') {
+            s.pop_back();
+        }
+    }
+    return s;
+}
+
+// C99's hexadecimal form, which the library writes exact and normalised for every size.
+std::string hex_form(long double x) {
+    char s[64];
+    std::snprintf(s, sizeof s, "%La", x);
+    return s;
+}
+
+// The value's encoding, its most significant byte first, in hex digits.
+template <typename T>
+std::string encoding(T x) {
+    unsigned char bytes[sizeof(T)];
+    std::memcpy(bytes, &x, sizeof(T));
+    static const char digits[] = "0123456789abcdef";
+    std::string s;
+    for (size_t i = sizeof(T); i-- > 0;) { // the module is little-endian
+        s += digits[bytes[i] >> 4];
+        s += digits[bytes[i] & 15];
+    }
+    return s;
+}
+
+const char* class_name(long double x) {
+    switch (std::fpclassify(x)) {
+    case FP_NAN:
+        return "nan";
+    case FP_INFINITE:
+        return "infinity";
+    case FP_ZERO:
+        return "zero";
+    case FP_SUBNORMAL:
+        return "subnormal";
+    default:
+        return "normal";
+    }
+}
+
+template <typename T>
+T read(const char* s, char** end);
+template <>
+float read<float>(const char* s, char** end) {
+    return std::strtof(s, end);
+}
+template <>
+double read<double>(const char* s, char** end) {
+    return std::strtod(s, end);
+}
+template <>
+long double read<long double>(const char* s, char** end) {
+    return std::strtold(s, end);
+}
+
+template <typename T>
+void inspect_as(const char* text) {
+    char* end = nullptr;
+    errno = 0;
+    const T x = read<T>(text, &end);
+    const bool out_of_range = errno == ERANGE;
+    const T infinity = std::numeric_limits<T>::infinity();
+    const T before = std::nextafter(x, -infinity);
+    const T after = std::nextafter(x, infinity);
+    const int p = std::numeric_limits<T>::digits;
+    // One field a line, in this order; the page reads them by position.
+    const std::string fields[] = {
+        std::to_string(end - text),
+        out_of_range ? "1" : "0",
+        class_name(x),
+        std::signbit(x) ? "-" : "+",
+        exact_decimal(x, p),
+        hex_form(x),
+        encoding(x),
+        exact_decimal(before, p),
+        exact_decimal(after, p),
+        hex_form(before),
+        hex_form(after),
+    };
+    answer.clear();
+    for (const std::string& field : fields) {
+        answer += field;
+        answer += '\n';
+    }
+}
+
+template <typename T>
+void from_encoding(const char* hex) {
+    unsigned char bytes[sizeof(T)] = {};
+    for (size_t i = 0; i < sizeof(T) && hex[2 * i] != '\0' && hex[2 * i + 1] != '\0'; ++i) {
+        const char pair[3] = {hex[2 * i], hex[2 * i + 1], '\0'};
+        bytes[sizeof(T) - 1 - i] = static_cast<unsigned char>(std::strtoul(pair, nullptr, 16));
+    }
+    T x;
+    std::memcpy(&x, bytes, sizeof(T));
+    answer = hex_form(x);
+}
+
+} // namespace
+
+extern "C" {
+
+// The facts of text in the size (0 f, 1 d, 2 ld), one a line: the count of bytes read, 1 when
+// ERANGE was set, the class, the sign, the value in full, its hexadecimal form, its encoding, and
+// its neighbours below and above in full and in hexadecimal form.
+const char* fpstored_inspect(const char* text, int size) {
+    if (size == 0) {
+        inspect_as<float>(text);
+    } else if (size == 1) {
+        inspect_as<double>(text);
+    } else {
+        inspect_as<long double>(text);
+    }
+    return answer.c_str();
+}
+
+// The hexadecimal form of the value whose encoding is hex (its most significant byte first) in
+// the size: what the box takes after a bit of the encoding is flipped.
+const char* fpstored_from_encoding(const char* hex, int size) {
+    if (size == 0) {
+        from_encoding<float>(hex);
+    } else if (size == 1) {
+        from_encoding<double>(hex);
+    } else {
+        from_encoding<long double>(hex);
+    }
+    return answer.c_str();
+}
+}

@@ -1,0 +1,386 @@
+// SPDX-License-Identifier: MIT
+// The inspector under each row of the page: what the C library made of the text in that size
+// (web/inspect.cpp gives its facts in one call), laid out with the arithmetic that follows from
+// them (exact-decimal.js). Its elements have the ids S-PART (f-read, d-exact, ld-bits, …) and
+// carry what they show in data attributes, for tests; the step buttons and the bits hand the
+// text of a new value to the page.
+'use strict';
+
+const inspector = (() => {
+    const types = {
+        f: { name: 'float', call: 'strtof', bits: 32, exponent_bits: 8 },
+        d: { name: 'double', call: 'strtod', bits: 64, exponent_bits: 11 },
+        ld: { name: 'long double', call: 'strtold', bits: 128, exponent_bits: 15 },
+    };
+    for (const type of Object.values(types)) {
+        type.fraction_bits = type.bits - 1 - type.exponent_bits;
+        type.bias = 2 ** (type.exponent_bits - 1) - 1;
+    }
+    const template = document.getElementById('inspector');
+    const parts = {};
+
+    // The inspector of a size, made from the page's template under its row. move(size, text) is
+    // called with the text of a value that a step or a bit flip asks for.
+    function create(size, row, move) {
+        const type = types[size];
+        const element = template.content.firstElementChild.cloneNode(true);
+        const own = { element, buttons: [], facts: null };
+        for (const part of element.querySelectorAll('[data-part]')) {
+            part.id = `${size}-${part.dataset.part}`;
+            own[part.dataset.part] = part;
+        }
+        own.type.textContent = type.name;
+                own.bits.setAttribute('aria-label', `The ${type.bits} bits of the ${type.name}, the sign first`);
+        // One button a bit, the most significant first, with data-bit counted from the least
+        // significant; one of them is in the tab order, and the arrow keys move between them.
+        const groups = [['sign', 1], ['exponent', type.exponent_bits], ['fraction', type.fraction_bits]];
+        let bit = type.bits;
+        for (const [field, count] of groups) {
+            const group = document.createElement('span');
+            group.className = `field ${field}`;
+            for (let i = 0; i < count; i++) {
+                bit -= 1;
+                const button = document.createElement('button');
+                button.type = 'button';
+                button.dataset.bit = String(bit);
+                button.tabIndex = bit === type.bits - 1 ? 0 : -1;
+                button.textContent = '0';
+                button.setAttribute('aria-label', `bit ${bit}, ${field}`);
+                own.buttons[type.bits - 1 - bit] = button;
+                group.append(button);
+            }
+            own.bits.append(group);
+        }
+        own.bits.addEventListener('click', (event) => {
+            const button = event.target.closest('button[data-bit]');
+            if (button !== null && own.facts !== null) {
+                move(size, flipped(size, own.facts.bytes, Number(button.dataset.bit)));
+                button.focus();
+            }
+        });
+        own.bits.addEventListener('keydown', (event) => {
+            const at = own.buttons.indexOf(document.activeElement);
+            const to = { ArrowLeft: at - 1, ArrowRight: at + 1, Home: 0, End: type.bits - 1 }[event.key];
+            if (at < 0 || to === undefined) {
+                return;
+            }
+            event.preventDefault();
+            const next = own.buttons[Math.max(0, Math.min(type.bits - 1, to))];
+            own.buttons[at].tabIndex = -1;
+            next.tabIndex = 0;
+            next.focus();
+        });
+        own.down.addEventListener('click', () => own.facts && move(size, own.facts.prev_hex));
+        own.up.addEventListener('click', () => own.facts && move(size, own.facts.next_hex));
+        own.down.setAttribute('aria-label', `The previous ${type.name}`);
+        own.up.setAttribute('aria-label', `The next ${type.name}`);
+        row.append(element);
+        parts[size] = own;
+        return element;
+    }
+
+    // The encoding in hex with one bit flipped; the page turns it into a value's text.
+    let from_encoding = null;
+    function flipped(size, bytes, bit) {
+        const digits = bytes.split('');
+        const at = digits.length - 1 - Math.floor(bit / 4);
+        digits[at] = (parseInt(digits[at], 16) ^ (1 << (bit % 4))).toString(16);
+        return from_encoding(digits.join(''), size);
+    }
+
+    // Sets an element's data attributes (empty when there is nothing to show).
+    function data(element, values) {
+        for (const [name, value] of Object.entries(values)) {
+            element.setAttribute(`data-${name}`, value);
+        }
+    }
+
+    function set_text(element, text) {
+        if (element.textContent !== text) {
+            element.textContent = text;
+        }
+    }
+
+    // The inspector with nothing in it: no text, or a text that was not run.
+    function clear(size) {
+        const own = parts[size];
+        own.facts = null;
+        own.element.hidden = true;
+        data(own.read, { length: '' });
+        data(own.class, { class: '', sign: '' });
+        data(own.report, { report: '' });
+        for (const part of ['exact', 'error', 'prev', 'next']) {
+            data(own[part], { value: '' });
+        }
+        data(own.error, { ulps: '' });
+        data(own.bytes, { hex: '' });
+        data(own.interval, { low: '', high: '', 'low-closed': '', 'high-closed': '' });
+        own.hex.textContent = '';
+    }
+
+    // The facts of the module's answer for a size (inspect.cpp says their order).
+    function facts_of(answer) {
+        const [read, erange, kind, sign, exact, hex, bytes, prev, next, prev_hex, next_hex] =
+            answer.split('\n');
+        return { read: Number(read), erange: erange === '1', kind, sign, exact, hex, bytes, prev,
+            next, prev_hex, next_hex };
+    }
+
+    const class_words = {
+        normal: 'normal', subnormal: 'subnormal', zero: 'zero', infinity: 'infinity', nan: 'NaN',
+    };
+
+    function report_of(facts) {
+        if (facts.read === 0) {
+            return 'invalid';
+        }
+        if (!facts.erange) {
+            return 'none';
+        }
+        const big = facts.kind === 'infinity' ||
+            (facts.kind === 'normal' && !/^-?0\./.test(facts.exact));
+        return big ? 'overflow' : 'underflow';
+    }
+
+    function report_words(report, type, facts) {
+        const returned = `${type.call} returned ${facts.hex}`;
+        switch (report) {
+        case 'invalid':
+            return `Nothing convertible: ${type.call} read no number, and returned 0.`;
+        case 'overflow':
+            return `Too large (overflow): ${type.call} set ERANGE, and ${returned}.`;
+        case 'underflow':
+            return `Too small to store without loss (underflow: tiny and inexact): ${type.call} ` +
+                `set ERANGE, and ${returned}.`;
+        default:
+            return '';
+        }
+    }
+
+    // The exponent of the unit in the last place of a finite value with this biased exponent.
+    function unit_exponent(type, biased) {
+        return Math.max(biased, 1) - type.bias - type.fraction_bits;
+    }
+
+    // How many leading characters of the stored value's full form the typed value's shares.
+    function shared_length(stored, typed) {
+        const t = typed.includes('.') ? typed : typed + '.';
+        let i = 0;
+        while (i < stored.length && stored[i] === (i < t.length ? t[i] : '0')) {
+            i++;
+        }
+        // Only digits count: a shared sign or point alone sets nothing apart.
+        return /\d/.test(stored.slice(0, i)) ? i : 0;
+    }
+
+    function show_digits(element, text, shared) {
+        if (element.dataset.shown === `${shared}:${text}`) {
+            return;
+        }
+        element.dataset.shown = `${shared}:${text}`;
+        if (shared === 0) {
+            element.textContent = text;
+            return;
+        }
+        const same = document.createElement('span');
+        same.className = 'shared';
+        same.textContent = text.slice(0, shared);
+        element.replaceChildren(same, text.slice(shared));
+    }
+
+    // Where v lies between lo and hi, from 0 to 1 (clamped).
+    function position(v, lo, hi) {
+        const span = exact_decimal.subtract(hi, lo);
+        const from = exact_decimal.subtract(v, lo);
+        const k = Math.max(span.k, from.k);
+        const a = from.n * 10n ** BigInt(k - from.k);
+        const b = span.n * 10n ** BigInt(k - span.k);
+        return Math.max(0, Math.min(1, Number((a * 1000n) / b) / 1000));
+    }
+
+    function show_line(own, points) {
+        const marks = points.map(([name, at, label]) => {
+            const mark = document.createElement('span');
+            mark.className = `mark ${name}`;
+            mark.style.left = `${(at * 100).toFixed(1)}%`;
+            mark.textContent = label;
+            return mark;
+        });
+        own.line.replaceChildren(...marks);
+    }
+
+    // The inspector for text, of which the module's answer is `answer`.
+    function show(size, text, answer) {
+        const own = parts[size];
+        const type = types[size];
+        const facts = facts_of(answer);
+        own.facts = facts;
+        own.element.hidden = false;
+        const finite = facts.kind !== 'infinity' && facts.kind !== 'nan';
+
+        // What was read.
+        const read = text.slice(0, facts.read);
+        data(own.read, { length: String(facts.read) });
+        if (facts.read === 0) {
+            own.read.textContent = '';
+            set_text(own['read-note'], 'Nothing could be read.');
+        } else {
+            const rest = text.slice(facts.read);
+            const ignored = document.createElement('span');
+            ignored.className = 'ignored';
+            ignored.textContent = rest.length > 40 ? rest.slice(0, 40) + '…' : rest;
+            own.read.replaceChildren(read.length > 80 ? read.slice(0, 80) + '…' : read, ignored);
+            const count = (n) => `${n.toLocaleString('en')} character${n === 1 ? '' : 's'}`;
+            set_text(own['read-note'], rest === ''
+                ? `(${count(read.length)}, all of the text)`
+                : `(${count(read.length)} read; the rest, ${count(rest.length)}, ignored)`);
+        }
+
+        // The class and the sign, and the library's report.
+        const report = report_of(facts);
+        data(own.class, { class: facts.kind, sign: facts.sign });
+        set_text(own.class, `${class_words[facts.kind]}, ${facts.sign === '-' ? 'negative' : 'positive'}`);
+        data(own.report, { report });
+        set_text(own.report, report === 'none' ? '' : ' — ' + report_words(report, type, facts));
+
+        // The value in full, its forms and its bits.
+        const typed = finite && facts.read > 0 ? exact_decimal.of_text(read) : null;
+        const typed_text = typed === null ? '' : exact_decimal.text_of(typed);
+        data(own.exact, { value: facts.exact });
+        show_digits(own.exact, facts.exact, typed === null ? 0 : shared_length(facts.exact, typed_text));
+        set_text(own.hex, facts.hex);
+        data(own.bytes, { hex: facts.bytes });
+        set_text(own.bytes, facts.bytes.match(/../g).join(' '));
+        let bits = '';
+        for (const digit of facts.bytes) {
+            bits += parseInt(digit, 16).toString(2).padStart(4, '0');
+        }
+        for (let i = 0; i < type.bits; i++) {
+            const button = own.buttons[i];
+            if (button.textContent !== bits[i]) {
+                button.textContent = bits[i];
+                button.classList.toggle('one', bits[i] === '1');
+            }
+        }
+        const field = bits.slice(1, 1 + type.exponent_bits);
+        const biased = parseInt(field, 2);
+        const all_ones = 2 ** type.exponent_bits - 1;
+        set_text(own.fields, biased === all_ones
+            ? `sign ${bits[0]}; exponent field all ones: ${finite ? '' : facts.kind === 'nan' ? 'NaN' : 'infinity'}`
+            : `sign ${bits[0]}; exponent field ${biased}` +
+              (biased === 0
+                  ? `: subnormal or zero, 2^${1 - type.bias} with the implicit bit 0`
+                  : ` − bias ${type.bias} = ${biased - type.bias}, with the implicit bit 1`) +
+              `; ${type.fraction_bits} bits of fraction`);
+
+        // The error, exactly and in units in the last place.
+        const u = unit_exponent(type, biased);
+        const stored = finite ? exact_decimal.parse(facts.exact) : null;
+        let error = null;
+        if (typed !== null) {
+            error = exact_decimal.subtract(stored, typed);
+            const error_text = exact_decimal.text_of(error);
+            const ulps = exact_decimal.in_units(error, u);
+            data(own.error, { value: error_text, ulps });
+            set_text(own.error, `stored − read = ${error_text}`);
+            set_text(own.ulps, `(${ulps} units in the last place, 2^${u})`);
+        } else {
+            data(own.error, { value: '', ulps: '' });
+            set_text(own.error, finite && facts.read > 0
+                ? 'too long to write out'
+                : facts.read === 0 ? 'nothing read' : `none to give for ${class_words[facts.kind]}`);
+            set_text(own.ulps, '');
+        }
+
+        // The neighbours, and the interval of numbers stored as this value.
+        data(own.prev, { value: facts.prev });
+        data(own.next, { value: facts.next });
+        set_text(own.prev, facts.prev);
+        set_text(own.next, facts.next);
+        own.down.disabled = facts.kind === 'nan' || facts.prev === facts.exact;
+        own.up.disabled = facts.kind === 'nan' || facts.next === facts.exact;
+        const even = (parseInt(facts.bytes.slice(-1), 16) & 1) === 0;
+        let interval = null;
+        if (facts.kind === 'nan') {
+            data(own.interval, { low: '', high: '', 'low-closed': '', 'high-closed': '' });
+            set_text(own.interval, 'no number is stored as NaN');
+            set_text(own['interval-note'], '');
+        } else {
+            // The overflow threshold: the largest value and half its unit in the last place.
+            const largest_unit = unit_exponent(type, all_ones - 1);
+            const threshold = (largest) =>
+                exact_decimal.add(largest, exact_decimal.two_to(largest_unit - 1));
+            let low;
+            let high;
+            let closed = [even, even];
+            if (facts.kind === 'infinity') {
+                closed = [true, true];
+                const largest = exact_decimal.parse(facts.sign === '-' ? facts.next : facts.prev);
+                const edge = facts.sign === '-'
+                    ? exact_decimal.subtract(largest, exact_decimal.two_to(largest_unit - 1))
+                    : threshold(largest);
+                [low, high] = facts.sign === '-' ? ['-inf', exact_decimal.text_of(edge)]
+                    : [exact_decimal.text_of(edge), 'inf'];
+            } else {
+                const half_unit = exact_decimal.two_to(u - 1);
+                const prev = facts.prev === '-inf' ? exact_decimal.subtract(stored, half_unit)
+                    : exact_decimal.half(exact_decimal.add(exact_decimal.parse(facts.prev), stored));
+                const next = facts.next === 'inf' ? exact_decimal.add(stored, half_unit)
+                    : exact_decimal.half(exact_decimal.add(stored, exact_decimal.parse(facts.next)));
+                interval = { prev, next };
+                low = exact_decimal.text_of(prev);
+                high = exact_decimal.text_of(next);
+            }
+            data(own.interval, { low, high, 'low-closed': closed[0] ? '1' : '0',
+                'high-closed': closed[1] ? '1' : '0' });
+            set_text(own.interval, `${closed[0] ? '[' : '('}${low}, ${high}${closed[1] ? ']' : ')'}`);
+            set_text(own['interval-note'], facts.kind === 'infinity'
+                ? 'every number from the overflow threshold on, which the largest value does not reach'
+                : `the midpoints to the neighbours; ties go to the even significand, ` +
+                  (even ? 'this one, so both ends belong to it' : 'the neighbours\', so neither end belongs to it'));
+        }
+
+        // The number line, from the previous value to the next.
+        if (interval === null) {
+            own.line.hidden = true;
+        } else {
+            own.line.hidden = false;
+            const lo = facts.prev === '-inf' ? exact_decimal.subtract(interval.prev, exact_decimal.subtract(stored, interval.prev))
+                : exact_decimal.parse(facts.prev);
+            const hi = facts.next === 'inf' ? exact_decimal.add(interval.next, exact_decimal.subtract(interval.next, stored))
+                : exact_decimal.parse(facts.next);
+            const points = [
+                ['neighbour', 0, 'previous'],
+                ['end', position(interval.prev, lo, hi), even ? '[' : '('],
+                ['stored', position(stored, lo, hi), 'stored'],
+                ['end', position(interval.next, lo, hi), even ? ']' : ')'],
+                ['neighbour', 1, 'next'],
+            ];
+            if (typed !== null) {
+                points.push(['typed', position(typed, lo, hi), 'read']);
+            }
+            show_line(own, points);
+        }
+    }
+
+    // The text of the value before or after the one the size's inspector shows; null when there
+    // is none to step to.
+    function neighbour(size, up) {
+        const own = parts[size];
+        if (own === undefined || own.facts === null) {
+            return null;
+        }
+        const button = up ? own.up : own.down;
+        return button.disabled ? null : up ? own.facts.next_hex : own.facts.prev_hex;
+    }
+
+    return {
+        create,
+        show,
+        clear,
+        neighbour,
+        set_encoder(f) {
+            from_encoding = f;
+        },
+    };
+})();
