@@ -6,37 +6,11 @@
 //
 // Usage: display_table_lines TARGET   (a target's name, as tests/support/targets.cpp has it)
 #include "display_cases.h"
+#include "json_text.h"
 #include "targets.h"
 
 #include <cstdio>
 #include <string>
-
-namespace {
-
-// A JSON string; false when text has a byte outside ASCII, which would not survive as itself.
-bool json_string(const std::string& text, std::string* json) {
-    *json = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x80) {
-            return false;
-        }
-        if (c == '"' || c == '\\') {
-            *json += '\\';
-            *json += c;
-        } else if (byte < 0x20 || byte == 0x7f) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            *json += escaped;
-        } else {
-            *json += c;
-        }
-    }
-    *json += '"';
-    return true;
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     target_description target;

@@ -64,7 +64,8 @@ std::string encoding(T x) {
     return s;
 }
 
-const char* class_name(long double x) {
+template <typename T>
+const char* class_name(T x) {
     switch (std::fpclassify(x)) {
     case FP_NAN:
         return "nan";

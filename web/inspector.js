@@ -293,10 +293,12 @@ const inspector = (() => {
         }
 
         // The neighbours, and the interval of numbers stored as this value.
-        data(own.prev, { value: facts.prev });
-        data(own.next, { value: facts.next });
-        set_text(own.prev, facts.prev);
-        set_text(own.next, facts.next);
+        // A NaN has no neighbours.
+        const nan = facts.kind === 'nan';
+        data(own.prev, { value: nan ? '' : facts.prev });
+        data(own.next, { value: nan ? '' : facts.next });
+        set_text(own.prev, nan ? 'none' : facts.prev);
+        set_text(own.next, nan ? 'none' : facts.next);
         own.down.disabled = facts.kind === 'nan' || facts.prev === facts.exact;
         own.up.disabled = facts.kind === 'nan' || facts.next === facts.exact;
         const even = (parseInt(facts.bytes.slice(-1), 16) & 1) === 0;

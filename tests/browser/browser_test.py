@@ -347,6 +347,135 @@ def check_sound(page, tool, start, failures):
     took("without WebAssembly, without JavaScript")
 
 
+# Run in the page: what each size's inspector shows, by the names write_inspections gives, with
+# its bits as shown (data-bit and text of each button, in the order they stand).
+INSPECTED = """
+const got = {};
+for (const size of ['f', 'd', 'ld']) {
+    const data = (part, name) => document.getElementById(`${size}-${part}`).getAttribute(`data-${name}`);
+    const buttons = [...document.getElementById(`${size}-bits`).querySelectorAll('button')];
+    got[size] = {
+        length: data('read', 'length'), class: data('class', 'class'), sign: data('class', 'sign'),
+        report: data('report', 'report'), exact: data('exact', 'value'),
+        hex: document.getElementById(`${size}-hex`).textContent, bytes: data('bytes', 'hex'),
+        error: data('error', 'value'), ulps: data('error', 'ulps'), prev: data('prev', 'value'),
+        next: data('next', 'value'), low: data('interval', 'low'), high: data('interval', 'high'),
+        low_closed: data('interval', 'low-closed'), high_closed: data('interval', 'high-closed'),
+        order: buttons.map((b) => Number(b.dataset.bit)), bits: buttons.map((b) => b.textContent).join(''),
+    };
+}
+return [got, document.getElementById('number').value];
+"""
+
+BITS = {"f": 32, "d": 64, "ld": 128}
+
+
+def short(value):
+    value = str(value)
+    return value if len(value) <= 90 else f"{value[:60]}…{value[-20:]} ({len(value)} characters)"
+
+
+def differences(got, want, fields):
+    """The fields in which the page's inspector differs from the reference's line."""
+    return [f"{name} {short(got[name])!r}, the reference {short(want[name])!r}"
+            for name in fields if got[name] != want[name]]
+
+
+def bit_picture(got, size):
+    """What is wrong with the bits as shown: their order (the sign first) and their values."""
+    wrong = []
+    if got["order"] != list(range(BITS[size] - 1, -1, -1)):
+        wrong.append(f"the bits stand in the order {got['order'][:6]}…, not from {BITS[size] - 1} down to 0")
+    if got["bytes"] and got["bits"] != bin(int(got["bytes"], 16))[2:].zfill(BITS[size]):
+        wrong.append(f"the bits show {short(got['bits'])}, the bytes {got['bytes']}")
+    return wrong
+
+
+def check_inspector(page, command, failures):
+    """Every figure of every size's inspector for the reference's table of texts, and walks by
+    the step buttons, Alt+Up and Alt+Down in the box, and bit flips."""
+    lines = subprocess.run(command, check=True, capture_output=True, text=True).stdout
+    table = [json.loads(line) for line in lines.splitlines()]
+    if not table:
+        fail("no inspections from " + " ".join(command))
+    fields = [name for name in table[0] if name not in ("text", "size")]
+    wanted = {}  # text -> size -> the reference's line
+    for line in table:
+        wanted.setdefault(line["text"], {})[line["size"]] = line
+    page.open()
+    for text, sizes in wanted.items():
+        page.update(text)
+        got, _ = page.script(INSPECTED)
+        for size, want in sizes.items():
+            for wrong in differences(got[size], want, fields) + bit_picture(got[size], size):
+                failures.append(f"{text!r} {size}: the page shows {wrong}")
+    print(f"inspector: {len(wanted)} texts, {len(table)} inspections of the reference checked")
+
+    # The walks, in each size: over the bottom of the range by steps and bit flips, and over its
+    # top to infinity. At each landmark the page must show what the reference gives for it.
+    def landmark(size, text):
+        return wanted[text][size]
+
+    def at(size, want, how, moved=True):
+        got, box = page.script(INSPECTED)
+        # After a move the box holds the value's exact text, which every size reads in full.
+        wrong = differences(got[size], want, [f for f in fields if f not in ("length", "error", "ulps")])
+        wrong += bit_picture(got[size], size)
+        if moved and got[size]["hex"] != box:
+            wrong.append(f"the box holds {box!r}, not the value's hexadecimal form")
+        if got[size]["error"] != "0" and want["class"] != "infinity":
+            wrong.append(f"an error of {short(got[size]['error'])} for an exact text")
+        for other in SIZES:
+            if got[other]["length"] != str(len(box)):
+                wrong.append(f"the {other} inspector read {got[other]['length']} characters of {box!r}")
+        failures.extend(f"{size}, {how}: the page shows {w}" for w in wrong)
+        return got[size]
+
+    def click(selector):
+        page.driver.click(selector)
+
+    extremes = {
+        "f": ("0x1p-149", "0x0.fffffep-126", "0x1p-126", "0x1.fffffep127"),
+        "d": ("0x1p-1074", "0x0.fffffffffffffp-1022", "0x1p-1022", "0x1.fffffffffffffp1023"),
+        "ld": ("0x1p-16494", "0x0.ffffffffffffffffffffffffffffp-16382", "0x1p-16382",
+               "0x1.ffffffffffffffffffffffffffffp16383"),
+    }
+    flips = 0
+    for size, (smallest, largest_subnormal, smallest_normal, largest) in extremes.items():
+        page.update(smallest)
+        at(size, landmark(size, smallest), "the smallest subnormal", moved=False)
+        click(f"#{size}-down")
+        at(size, landmark(size, "0"), "down from the smallest subnormal")
+        click(f"#{size}-up")
+        at(size, landmark(size, smallest), "up from zero")
+        # Every other bit of the fraction set, from the lowest up: the largest subnormal.
+        encoding = 1
+        for bit in range(1, BITS[size] - 1 - {"f": 8, "d": 11, "ld": 15}[size]):
+            click(f'#{size}-bits button[data-bit="{bit}"]')
+            encoding |= 1 << bit
+            flips += 1
+            got = page.script(INSPECTED)[0][size]
+            if int(got["bytes"], 16) != encoding:
+                failures.append(f"{size}: after flipping bit {bit} the bytes are {got['bytes']}, "
+                                f"not {encoding:x}")
+                break
+        at(size, landmark(size, largest_subnormal), "bit flips up to the largest subnormal")
+        page.script("document.getElementById('number').focus()")
+        page.driver.keys("alt_up")
+        at(size, landmark(size, smallest_normal), "Alt+Up from the largest subnormal")
+        page.driver.keys("alt_down")
+        at(size, landmark(size, largest_subnormal), "Alt+Down from the smallest normal")
+        page.update(largest)
+        at(size, landmark(size, largest), "the largest finite value", moved=False)
+        click(f"#{size}-up")
+        at(size, landmark(size, "inf"), "up from the largest finite value")
+        click(f"#{size}-down")
+        at(size, landmark(size, largest), "down from infinity")
+        click(f'#{size}-bits button[data-bit="{BITS[size] - 1}"]')
+        at(size, landmark(size, "-" + largest), "the sign bit of the largest flipped")
+    print(f"walks in f, d and ld: steps, Alt+Up and Alt+Down, and {flips} bit flips")
+
+
 AXE = """
 const done = arguments[0];
 axe.run(document, {resultTypes: ['violations']}).then(
@@ -413,6 +542,8 @@ def main(argv):
             page = Page(driver, page_file.as_uri())
             if part == "sound":
                 check_sound(page, Tool(command), start, failures)
+            elif part == "inspector":
+                check_inspector(page, command, failures)
             else:
                 k, n = (int(x) for x in part.split("/"))
                 check_table(page, command, k, n, failures)

@@ -25,7 +25,7 @@ import sys
 import tempfile
 
 ENGINES = ("chromium", "firefox", "webkit")
-KEYS = ("select_all", "backspace", "tab", "enter")  # besides printable text
+KEYS = ("select_all", "backspace", "tab", "enter", "alt_up", "alt_down")  # besides printable text
 
 
 class Missing(Exception):
@@ -82,6 +82,8 @@ class Selenium:
             focused = self.browser.execute_script("return document.activeElement")
             if key == "select_all":
                 focused.send_keys(Keys.CONTROL, "a")  # the modifier is let go at the end
+            elif key in ("alt_up", "alt_down"):
+                focused.send_keys(Keys.ALT, Keys.ARROW_UP if key == "alt_up" else Keys.ARROW_DOWN)
             else:
                 focused.send_keys(named.get(key, key))
 

@@ -17,6 +17,7 @@ const preferences = {
     'javascript.options.wasm': settings.webassembly,
 };
 const keys = { select_all: null, backspace: 'Backspace', tab: 'Tab', enter: 'Enter' };
+const with_alt = { alt_up: 'ArrowUp', alt_down: 'ArrowDown' };
 
 // Runs a function body in the page with its arguments, as WebDriver's execute_script does; the
 // async form adds a callback that settles it.
@@ -54,6 +55,10 @@ async function main() {
                     await page.keyboard.down('Control');
                     await page.keyboard.press('a');
                     await page.keyboard.up('Control');
+                } else if (key in with_alt) {
+                    await page.keyboard.down('Alt');
+                    await page.keyboard.press(with_alt[key]);
+                    await page.keyboard.up('Alt');
                 } else if (key in keys) {
                     await page.keyboard.press(keys[key]);
                 } else {

@@ -111,11 +111,11 @@ musl_hex_digits musl_read_hex(const std::string& text, long ld_bits, mpfr_t y, m
 }
 
 // musl 1.2.2's hexfloat (src/internal/floatscan.c), step by step, with its long double of
-// musl_long_double_bits bits: whether it sets ERANGE, and else the value the size stores, in
-// stored. The first 8 significant digits go to a 32-bit integer x, the next ones (up to
-// LDBL_MANT_DIG / 4 + 1 digits in all) to a fraction y, and any nonzero digit after those adds
-// half of the last one's unit to y. The result is rounded to `bits` bits by adding a bias whose
-// unit is the result's last bit; below 32 bits, a nonzero y is folded into x's lowest bit first.
+// musl_long_double_bits bits: whether it sets ERANGE, and the value it returns, in stored. The
+// first 8 significant digits go to a 32-bit integer x, the next ones (up to LDBL_MANT_DIG / 4 + 1
+// digits in all) to a fraction y, and any nonzero digit after those adds half of the last one's
+// unit to y. The result is rounded to `bits` bits by adding a bias whose unit is the result's last
+// bit; below 32 bits, a nonzero y is folded into x's lowest bit first.
 bool musl_hexfloat(const checked_size& size, const std::string& text, mpfr_t stored) {
     const long ld_bits = size.library.musl_long_double_bits;
     const number_format& f = size.format;
@@ -129,8 +129,12 @@ bool musl_hexfloat(const checked_size& size, const std::string& text, mpfr_t sto
     if (!read.gotdig || x == 0) {
         return false;
     }
-    if (e2 > -emin || e2 < emin - 2 * ld_bits) {
-        return true; // far beyond the largest value, or far below the smallest
+    if (e2 > -emin) {
+        mpfr_set_inf(stored, negative ? -1 : 1); // far beyond the largest value
+        return true;
+    }
+    if (e2 < emin - 2 * ld_bits) {
+        return true; // far below the smallest: the signed zero
     }
     mpfr_number half(ld_bits);
     mpfr_set_ui_2exp(half.v, 1, -1, MPFR_RNDN);
@@ -165,6 +169,9 @@ bool musl_hexfloat(const checked_size& size, const std::string& text, mpfr_t sto
     mpfr_add(sum.v, sum.v, y.v, MPFR_RNDN);
     mpfr_sub(sum.v, sum.v, bias.v, MPFR_RNDN);
     if (mpfr_zero_p(sum.v) != 0) {
+        // The bias, of the text's sign, cancels itself to +0 whatever that sign is: a negative
+        // text that rounds to zero here comes back as +0 (measured: "-0x1p-160" as f).
+        mpfr_set_zero(stored, 1);
         return true;
     }
     // scalbnl(y, e2), then the conversion to the size's type: one rounding into its format.
@@ -182,6 +189,7 @@ bool musl_hexfloat(const checked_size& size, const std::string& text, mpfr_t sto
 // out of range when musl sees the decimal exponent so before any arithmetic.
 struct musl_decimal_head {
     bool far_out_of_range = false;
+    bool far_above = false; // beyond the largest value, rather than below the smallest
     int sign = 1;
     long e2 = 0;
     double tail = 0;
@@ -193,11 +201,12 @@ musl_decimal_head musl_read_decimal(const std::string& text, long ld_bits, mpfr_
     char* end = nullptr;
     mpfr_clear_flags();
     const bool exact_tail = mpfr_strtofr(head.v, text.c_str(), &end, 10, MPFR_RNDZ) == 0;
+    r.sign = mpfr_signbit(head.v) != 0 ? -1 : 1;
     if (mpfr_overflow_p() != 0 || mpfr_underflow_p() != 0) {
         r.far_out_of_range = true;
+        r.far_above = mpfr_overflow_p() != 0;
         return r;
     }
-    r.sign = mpfr_signbit(head.v) != 0 ? -1 : 1;
     mpfr_abs(head.v, head.v, MPFR_RNDN);
     r.e2 = static_cast<long>(mpfr_get_exp(head.v)) - ld_bits; // y in [2^(bits-1), 2^bits)
     mpfr_mul_2si(head.v, head.v, -r.e2, MPFR_RNDN);           // y and its half unit
@@ -214,7 +223,7 @@ musl_decimal_head musl_read_decimal(const std::string& text, long ld_bits, mpfr_
 // unit is the result's last bit, the tail added as 0.25, 0.5 or 0.75 of y's unit (and 1 more when
 // that was lost in the sum, counted the wrong way for a negative value), and the flag that marks
 // a denormal result cleared by a carry into the next binade. Returns whether it sets ERANGE, and
-// else the value the size stores, in stored.
+// the value it returns in stored.
 bool musl_decfloat(const checked_size& size, const std::string& text, mpfr_t stored) {
     const long ld_bits = size.library.musl_long_double_bits;
     const number_format& f = size.format;
@@ -223,6 +232,11 @@ bool musl_decfloat(const checked_size& size, const std::string& text, mpfr_t sto
     mpfr_number y(ld_bits);
     const musl_decimal_head head = musl_read_decimal(text, ld_bits, y.v);
     if (head.far_out_of_range) {
+        if (head.far_above) {
+            mpfr_set_inf(stored, head.sign);
+        } else {
+            mpfr_set_zero(stored, head.sign);
+        }
         return true;
     }
     const int sign = head.sign;
@@ -261,6 +275,7 @@ bool musl_decfloat(const checked_size& size, const std::string& text, mpfr_t sto
 
     // (e2 + LDBL_MANT_DIG & INT_MAX) > emax - 5, in musl's int
     const unsigned int wrapped = static_cast<unsigned int>(e2 + ld_bits) & INT_MAX;
+    bool out_of_range = false;
     if (static_cast<long>(wrapped) > emax - 5) {
         if (mpfr_cmpabs_ui(y.v, 1) > 0 && mpfr_get_exp(y.v) > ld_bits) { // |y| >= 2^bits
             if (denormal && bits == ld_bits + e2 - emin) {
@@ -269,16 +284,36 @@ bool musl_decfloat(const checked_size& size, const std::string& text, mpfr_t sto
             mpfr_div_2ui(y.v, y.v, 1, MPFR_RNDN);
             ++e2;
         }
-        if (e2 + ld_bits > emax || (denormal && mpfr_zero_p(frac.v) == 0)) {
-            return true;
-        }
+        out_of_range = e2 + ld_bits > emax || (denormal && mpfr_zero_p(frac.v) == 0);
     }
+    // scalbnl(y, e2), then the conversion to the size's type, whether ERANGE was set or not.
     mpfr_mul_2si(y.v, y.v, e2, MPFR_RNDN);
     round_to_format(f, stored, y.v);
-    return false;
+    return out_of_range;
 }
 
 } // namespace
+
+bool musl_value(const checked_size& size, const std::string& text, mpfr_t stored) {
+    mpfr_number value(64);
+    const parsed p = parse(value.v, text);
+    if (!p.consumed || mpfr_nan_p(value.v) != 0) {
+        // Nothing read: 0. A NaN: musl's, whose sign it never reads.
+        if (p.consumed) {
+            mpfr_set_nan(stored);
+        } else {
+            mpfr_set_zero(stored, 1);
+        }
+        return false;
+    }
+    if ((mpfr_inf_p(value.v) != 0 && !p.beyond_mpfr_range) ||
+        (mpfr_zero_p(value.v) != 0 && !p.below_mpfr_range)) {
+        mpfr_set(stored, value.v, MPFR_RNDN); // an infinity or zero, as written
+        return false;
+    }
+    return is_hex(text.c_str()) ? musl_hexfloat(size, text, stored)
+                                : musl_decfloat(size, text, stored);
+}
 
 expectation musl_outcome(const checked_size& size, const std::string& text) {
     checked_size correctly_rounding = size;
