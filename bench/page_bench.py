@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 """Times the page fpstored.html in each browser engine of the browser test: from opening it (as
-a file) to its module ready; a keystroke to the three rows updated, for 0.1 and for a 1,000-digit
-number; a paste of 100,000 digits to the next frame drawn; and, after 100,000 updates, the
-module's stack pointer and memory and the JavaScript heap (where the engine tells it). Prints
-the medians with the 10 % and 90 % marks.
+a file) to its module ready; a keystroke to the three rows and their inspectors updated, for
+0.1, for a 1,000-digit number and for 4e-4951, whose long double has 11,500 digits; a paste of 100,000 digits to the next frame drawn; and, after 100,000 updates, the
+module's stack pointer and memory and the JavaScript heap (where the engine tells it); and the
+size of the page, one file. Prints the medians with the 10 % and 90 % marks.
 
 Usage: bench/page_bench.py PAGE TOOLS [ROUNDS] [ENGINE...]
   PAGE    the wasm build's fpstored.html
@@ -26,12 +26,14 @@ import drivers  # noqa: E402  (the one place that starts the browsers)
 
 # Set after the page has loaded: around each keystroke, the time of its keydown (captured before
 # the page sees it) and of the end of its input event on the window (after the page's own
-# handler, which updates the rows synchronously, on the box).
+# handler, which updates the rows synchronously, on the box), with the inspection that the page
+# does before its next frame done there too.
 PROBE = """
 window.fpstoredBench = {keys: []};
 window.addEventListener('keydown', () => { fpstoredBench.down = performance.now(); }, true);
-window.addEventListener('input', () => {
-    fpstoredBench.keys.push(performance.now() - fpstoredBench.down);
+window.addEventListener('input', (event) => {
+    fpstored.inspect_now();
+    fpstoredBench.keys.push([event.target.value, performance.now() - fpstoredBench.down]);
 });
 """
 
@@ -64,13 +66,16 @@ def bench(engine, url, tools, rounds):
                 "return performance.getEntriesByName('fpstored-ready')[0].startTime"))
         print(f"  open to ready ({rounds} loads): {summary(ready)}")
         page.script(PROBE)
-        for name, text in (("0.1", "0.1"), ("a 1,000-digit number", "0." + "1234567890" * 99 + "123456789")):
+        # The last key of each text, typed and taken back: the time of the key that makes the
+        # text, to the rows and the inspectors shown for it.
+        for name, text in (("0.1", "0.1"), ("a 1,000-digit number", "0." + "1234567890" * 99 + "123456789"),
+                           ("4e-4951 (an ld subnormal of 11,500 digits)", "4e-4951")):
             page.type(text[:-1])
             page.script("fpstoredBench.keys = []")
             for _ in range(rounds):
                 driver.keys(text[-1], "backspace")
-            keys = page.script("return fpstoredBench.keys")
-            print(f"  a keystroke to the rows, {name} ({len(keys)} keys): {summary(keys)}")
+            keys = [ms for value, ms in page.script("return fpstoredBench.keys") if value == text]
+            print(f"  a keystroke to the rows and inspectors, {name} ({len(keys)} keys): {summary(keys)}")
         pastes = [driver.script_async(PASTE, "0." + str(k % 9 + 1) * 99998) for k in range(rounds)]
         print(f"  a 100,000-digit paste to the next frame ({rounds} pastes): {summary(pastes)}")
         heap = "performance.memory ? performance.memory.usedJSHeapSize : null"
@@ -92,6 +97,7 @@ def main(argv):
     tools = argv[2]
     rounds = int(argv[3]) if len(argv) > 3 and argv[3].isdigit() else 30
     engines = [a for a in argv[3:] if not a.isdigit()] or list(drivers.ENGINES)
+    print(f"the page: {pathlib.Path(argv[1]).stat().st_size:,} bytes")
     print(f"machine: {platform.processor() or platform.machine()}, "
           f"{len(__import__('os').sched_getaffinity(0))} cores, Linux {platform.release()}")
     for engine in engines:

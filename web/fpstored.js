@@ -87,6 +87,7 @@ function show() {
     if (text === '') {
         box.classList.remove('unwrapped');
         sizes.forEach((size) => set_row(size, ''));
+        inspect_later(null);
         sizes.forEach(inspector.clear);
         return;
     }
@@ -99,11 +100,13 @@ function show() {
         const message = `Not run: the text is ${bytes.toLocaleString('en')} bytes long, and a ` +
             `command-line argument can be ${longest_argument.toLocaleString('en')} at most.`;
         sizes.forEach((size) => set_row(size, message));
+        inspect_later(null);
         sizes.forEach(inspector.clear);
         return;
     }
     if (tool === null) {
         sizes.forEach((size) => set_row(size, failed_text === null ? '' : restarting));
+        inspect_later(null);
         sizes.forEach(inspector.clear);
         return;
     }
@@ -125,22 +128,52 @@ function show() {
         }
     }
     if (stopped === null) {
-        try {
-            const answers = inspect(text, bytes);
-            sizes.forEach((size, i) => inspector.show(size, text, answers[i]));
-        } catch (e) {
-            if (!(e instanceof module_failure)) {
-                throw e;
-            }
-            stopped = { size: 'the inspector', error: e.message };
-            sizes.forEach((size) => set_row(size, `The module stopped on this text (${e.message}); it is started again.`));
-        }
+        inspect_later(text, bytes);
+        return;
     }
-    if (stopped !== null) {
-        sizes.forEach(inspector.clear);
-        console.error(`fpstored: the module stopped at ${stopped.size}: ${stopped.error}`);
-        failed_text = text;
-        start_module();
+    module_stopped(text, stopped);
+}
+
+// The rows say that the module stopped, the inspectors are emptied, and a new instance starts.
+function module_stopped(text, stopped) {
+    inspect_later(null);
+    sizes.forEach(inspector.clear);
+    console.error(`fpstored: the module stopped at ${stopped.size}: ${stopped.error}`);
+    failed_text = text;
+    start_module();
+}
+
+// The inspectors follow the rows once a frame: a burst of changes (fast typing, a script's
+// updates) costs one inspection of the last text, before the page is next drawn, so that what is
+// drawn is always the text's. inspect_later(null) drops the one that waits.
+let waiting = null; // { text, bytes } to inspect at the next frame
+let frame = 0;
+
+function inspect_later(text, bytes) {
+    waiting = text === null ? null : { text, bytes };
+    if (waiting !== null && frame === 0) {
+        frame = requestAnimationFrame(inspect_waiting);
+    }
+}
+
+function inspect_waiting() {
+    frame = 0;
+    if (waiting === null || tool === null) {
+        return;
+    }
+    const { text, bytes } = waiting;
+    waiting = null;
+    try {
+        const answers = inspect(text, bytes);
+        sizes.forEach((size, i) => inspector.show(size, text, answers[i]));
+    } catch (e) {
+        if (!(e instanceof module_failure)) {
+            sizes.forEach(inspector.clear); // no inspector is left showing another text
+            throw e;
+        }
+        const message = `The module stopped on this text (${e.message}); it is started again.`;
+        sizes.forEach((size) => set_row(size, message));
+        module_stopped(text, { size: 'the inspector', error: e.message });
     }
 }
 
@@ -337,8 +370,17 @@ for (const size of sizes) {
     });
 }
 
-// What the tests read: the module as it is now (its stack pointer, its memory).
-window.fpstored = { module: () => tool };
+// What the tests read: the module as it is now (its stack pointer, its memory); and, for the
+// benchmark, the inspection that waits for the next frame, done at once.
+window.fpstored = {
+    module: () => tool,
+    inspect_now() {
+        if (frame !== 0) {
+            cancelAnimationFrame(frame);
+            inspect_waiting();
+        }
+    },
+};
 
 // The inspectors, under their rows: open on a wide screen, one tap away on a narrow one.
 const wide = matchMedia('(min-width: 34rem)').matches;

@@ -18,8 +18,13 @@ tools (puppeteer-core for Firefox, axe-core). PART is one of:
   long for a command-line argument, a run that traps, a browser without WebAssembly and one
   without JavaScript; the names of the rows for assistive technology, the pace of the fragment,
   the copy and the keyboard.
-- look: at 380 and 1280 px wide, light and dark, axe-core finds no violation with a value shown
-  and with an error shown, the box does not scroll sideways, and a screenshot is saved.
+- inspector: COMMAND writes what each size's inspector must show for a table of texts
+  (write_inspections TARGET), which the page must show for each; then walks in each size by the
+  step buttons, Alt+Up and Alt+Down in the box, and bit flips, from the smallest subnormal over
+  the smallest normal and from the largest finite value to infinity.
+- look: at 380 and 1280 px wide, light and dark, with the inspectors open, axe-core finds no
+  violation with a value shown and with an error shown, the box does not scroll sideways, and a
+  screenshot is saved.
 """
 
 import json
@@ -97,6 +102,12 @@ class Page:
             box.value = text.repeat(times);
             box.dispatchEvent(new Event('input'));""" + self.ROWS + """
             requestAnimationFrame(() => requestAnimationFrame(() => done(rows)));""", text, times)
+
+    def settle(self):
+        """Waits for the page's next two frames: the inspectors follow the rows before the next
+        one is drawn."""
+        self.driver.script_async(
+            "const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));")
 
     def insert(self, text):
         """Inserts text at the caret as the browser's own editing does for a paste or a key
@@ -417,6 +428,7 @@ def check_inspector(page, command, failures):
         return wanted[text][size]
 
     def at(size, want, how, moved=True):
+        page.settle()
         got, box = page.script(INSPECTED)
         # After a move the box holds the value's exact text, which every size reads in full.
         wrong = differences(got[size], want, [f for f in fields if f not in ("length", "error", "ulps")])
@@ -454,6 +466,7 @@ def check_inspector(page, command, failures):
             click(f'#{size}-bits button[data-bit="{bit}"]')
             encoding |= 1 << bit
             flips += 1
+            page.settle()
             got = page.script(INSPECTED)[0][size]
             if int(got["bytes"], 16) != encoding:
                 failures.append(f"{size}: after flipping bit {bit} the bytes are {got['bytes']}, "
@@ -497,6 +510,8 @@ def check_look(url, start, tools, output, failures):
                 shown = Page(driver, url)
                 for text in ("0.1", "abc"):
                     shown.open("#" + text)
+                    # Every inspector open, as a tap opens it on a narrow screen.
+                    driver.script("document.querySelectorAll('details').forEach((d) => { d.open = true; })")
                     driver.script(axe.read_text())
                     for violation in driver.script_async(AXE):
                         failures.append(f"{width} px, {scheme}, {text}: {violation}")
