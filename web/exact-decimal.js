@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
-// Exact decimal arithmetic for the page's inspector, in BigInt: a number is { n, k }, the value
-// n / 10^k with k >= 0. The C library gives the stored value and its neighbours written in full;
-// what follows from them (the error against the typed number, the midpoints, the error in units
-// in the last place) is worked out here without rounding.
+// Exact arithmetic for the page's inspector, with BigInt. The C library writes the stored value
+// and its neighbours in full; what follows from them (the error against the typed number, the
+// midpoints, the error in units in the last place) is worked out here without rounding.
+//
+// A decimal is { negative, digits, k }: the value digits / 10^k, digits a string of at least
+// k + 1 decimal digits. Sums and halves work on the digits a block at a time, so that a value of
+// 16,000 digits (the exact form of a long double subnormal) or a typed text of 100,000 costs time
+// in proportion to its length: converting a whole number of that size to a string would not.
+// A binary value is { m, e }: the value m * 2^e, m a BigInt.
 'use strict';
 
 const exact_decimal = (() => {
@@ -10,78 +15,167 @@ const exact_decimal = (() => {
     // any long double has fewer (16,494 for the smallest subnormal), and a typed text more only
     // when it is that long or has an exponent far out (1e-99999999), whose error is not written.
     const longest = 140000;
+    const block = 48; // digits a BigInt takes at a time
 
-    const ten_powers = new Map();
-    function ten_to(k) {
-        let p = ten_powers.get(k);
+    const powers = new Map();
+    function cached(key, make) {
+        let p = powers.get(key);
         if (p === undefined) {
-            p = 10n ** BigInt(k);
-            if (k <= 64) {
-                ten_powers.set(k, p);
+            if (powers.size > 64) {
+                powers.clear();
             }
+            p = make();
+            powers.set(key, p);
         }
         return p;
     }
+    const ten_to = (k) => cached(`10^${k}`, () => 10n ** BigInt(k));
+    const five_to = (k) => cached(`5^${k}`, () => 5n ** BigInt(k));
+
+    function decimal(negative, digits, k) {
+        return { negative, digits: digits.padStart(k + 1, '0'), k };
+    }
+
+    const zero = decimal(false, '0', 0);
 
     // A decimal written as the C library writes a value in full: [-]digits[.digits].
     function parse(text) {
         const negative = text.startsWith('-');
-        const digits = negative ? text.slice(1) : text;
-        const point = digits.indexOf('.');
-        const whole = point < 0 ? digits : digits.slice(0, point) + digits.slice(point + 1);
-        const n = BigInt(whole);
-        return { n: negative ? -n : n, k: point < 0 ? 0 : digits.length - point - 1 };
+        const body = negative ? text.slice(1) : text;
+        const point = body.indexOf('.');
+        return point < 0 ? decimal(negative, body, 0)
+            : decimal(negative, body.slice(0, point) + body.slice(point + 1), body.length - point - 1);
+    }
+
+    function is_zero(a) {
+        return !/[1-9]/.test(a.digits);
     }
 
     // In full: plain digits with '-' for a negative value, no exponent, no trailing zeros after
     // the point and no point for a whole number. Zero is "0".
-    function text_of({ n, k }) {
-        if (n === 0n) {
+    function text_of(a) {
+        if (is_zero(a)) {
             return '0';
         }
-        const negative = n < 0n;
-        let s = (negative ? -n : n).toString();
-        if (k > 0) {
-            s = s.padStart(k + 1, '0');
-            s = `${s.slice(0, s.length - k)}.${s.slice(s.length - k)}`.replace(/\.?0+$/, '');
+        // The zeros are counted by hand: a regular expression for them takes time in the square
+        // of their number in some engines.
+        const d = a.digits;
+        const cut = d.length - a.k;
+        let first = 0;
+        while (first < cut - 1 && d.charCodeAt(first) === 48) {
+            first++;
         }
-        return negative ? '-' + s : s;
+        let last = d.length;
+        while (last > cut && d.charCodeAt(last - 1) === 48) {
+            last--;
+        }
+        return (a.negative ? '-' : '') + d.slice(first, cut) + (last > cut ? '.' + d.slice(cut, last) : '');
     }
 
-    function scaled(a, k) {
-        return a.k === k ? a.n : a.n * ten_to(k - a.k);
+    // The digits of a and b with the same k and the same length.
+    function aligned(a, b) {
+        const k = Math.max(a.k, b.k);
+        let x = a.digits + '0'.repeat(k - a.k);
+        let y = b.digits + '0'.repeat(k - b.k);
+        const length = Math.max(x.length, y.length);
+        return [x.padStart(length, '0'), y.padStart(length, '0'), k];
+    }
+
+    // x + y or x - y (x >= y) for digit strings of one length, a block at a time from the right.
+    function combine(x, y, subtract) {
+        const out = [];
+        let carry = 0n;
+        for (let end = x.length; end > 0; end -= block) {
+            const start = Math.max(0, end - block);
+            const width = end - start;
+            let s = subtract ? BigInt(x.slice(start, end)) - BigInt(y.slice(start, end)) - carry
+                : BigInt(x.slice(start, end)) + BigInt(y.slice(start, end)) + carry;
+            carry = 0n;
+            if (s < 0n) {
+                s += ten_to(width);
+                carry = 1n;
+            } else if (s >= ten_to(width)) {
+                s -= ten_to(width);
+                carry = 1n;
+            }
+            out.push(s.toString().padStart(width, '0'));
+        }
+        if (carry !== 0n) {
+            out.push('1');
+        }
+        return out.reverse().join('');
     }
 
     function add(a, b) {
-        const k = Math.max(a.k, b.k);
-        return { n: scaled(a, k) + scaled(b, k), k };
+        const [x, y, k] = aligned(a, b);
+        if (a.negative === b.negative) {
+            return decimal(a.negative, combine(x, y, false), k);
+        }
+        // Of unlike signs: the smaller magnitude from the larger, with the larger one's sign.
+        return x >= y ? decimal(a.negative, combine(x, y, true), k)
+            : decimal(b.negative, combine(y, x, true), k);
     }
 
     function negate(a) {
-        return { n: -a.n, k: a.k };
+        return { negative: !a.negative, digits: a.digits, k: a.k };
     }
 
     function subtract(a, b) {
         return add(a, negate(b));
     }
 
-    // a / 2, exact: one more digit when a's last digit is odd.
+    // a / 2, exact: a * 5 with one more digit after the point.
     function half(a) {
-        return a.n % 2n === 0n ? { n: a.n / 2n, k: a.k } : { n: a.n * 5n, k: a.k + 1 };
+        const out = [];
+        let carry = 0n;
+        for (let end = a.digits.length; end > 0; end -= block) {
+            const start = Math.max(0, end - block);
+            const width = end - start;
+            const s = BigInt(a.digits.slice(start, end)) * 5n + carry;
+            carry = s / ten_to(width);
+            out.push((s % ten_to(width)).toString().padStart(width, '0'));
+        }
+        out.push(carry.toString());
+        return decimal(a.negative, out.reverse().join(''), a.k + 1);
+    }
+
+    // m * 2^e (m a BigInt) as a decimal.
+    function of_binary({ m, e }) {
+        const negative = m < 0n;
+        const magnitude = negative ? -m : m;
+        return e >= 0 ? decimal(negative, (magnitude << BigInt(e)).toString(), 0)
+            : decimal(negative, (magnitude * five_to(-e)).toString(), -e);
     }
 
     // 2^e, exact.
     function two_to(e) {
-        return e >= 0 ? { n: 1n << BigInt(e), k: 0 } : { n: 5n ** BigInt(-e), k: -e };
+        return cached(`2^${e}`, () => of_binary({ m: 1n, e }));
     }
 
-    // Compares a and b: -1, 0 or 1.
-    function compare(a, b) {
-        const d = subtract(a, b).n;
-        return d < 0n ? -1 : d > 0n ? 1 : 0;
+    // a - b for binary values.
+    function binary_difference(a, b) {
+        const e = Math.min(a.e, b.e);
+        return { m: (a.m << BigInt(a.e - e)) - (b.m << BigInt(b.e - e)), e };
     }
 
-    // The value of a number text as C reads it (the part of the text that was read), exactly; null
+    // The value of an encoding (hex digits, the most significant first) of a finite value with
+    // exponent_bits bits of exponent: binary, and the exponent of its unit in the last place.
+    function of_encoding(hex, exponent_bits) {
+        const bits = BigInt('0x' + hex);
+        const width = hex.length * 4;
+        const fraction_bits = width - 1 - exponent_bits;
+        const biased = Number((bits >> BigInt(fraction_bits)) & ((1n << BigInt(exponent_bits)) - 1n));
+        let m = bits & ((1n << BigInt(fraction_bits)) - 1n);
+        if (biased !== 0) {
+            m += 1n << BigInt(fraction_bits);
+        }
+        const bias = 2 ** (exponent_bits - 1) - 1;
+        const e = Math.max(biased, 1) - bias - fraction_bits;
+        return { m: bits >> BigInt(width - 1) === 1n ? -m : m, e };
+    }
+
+    // The value of a number text as C reads it (the part of the text that was read), exactly: a
+    // decimal text as a decimal, a hexadecimal one as a binary value (tagged by `binary`); null
     // for an infinity, a NaN, or a value whose full form would be longer than the page writes.
     function of_text(text) {
         const m = /^\s*([+-]?)(?:0[xX]([0-9a-fA-F]*)(?:\.([0-9a-fA-F]*))?(?:[pP]([+-]?\d+))?|(\d*)(?:\.(\d*))?(?:[eE]([+-]?\d+))?)$/.exec(text);
@@ -90,33 +184,28 @@ const exact_decimal = (() => {
         }
         const [, sign, hex_whole, hex_fraction = '', binary_exponent = '0', whole, fraction = '',
             decimal_exponent = '0'] = m;
-        let value;
+        const negative = sign === '-';
         if (hex_whole !== undefined) {
-            const digits = (hex_whole + hex_fraction).replace(/^0+/, '');
-            if (digits === '') {
-                return { n: 0n, k: 0 };
-            }
+            const digits = (hex_whole + hex_fraction).replace(/^0+/, '') || '0';
             const e = Number(binary_exponent) - 4 * hex_fraction.length;
             if (!Number.isSafeInteger(e) || -e > 4 * longest) {
                 return null;
             }
             const n = BigInt('0x' + digits);
-            value = e >= 0 ? { n: n << BigInt(e), k: 0 } : { n: n * 5n ** BigInt(-e), k: -e };
-        } else {
-            if (whole === '' && fraction === '') {
-                return null;
-            }
-            const digits = (whole + fraction).replace(/^0+/, '');
-            if (digits === '') {
-                return { n: 0n, k: 0 };
-            }
-            const k = fraction.length - Number(decimal_exponent);
-            if (!Number.isSafeInteger(k) || k > longest || -k > longest) {
-                return null;
-            }
-            value = k >= 0 ? { n: BigInt(digits), k } : { n: BigInt(digits) * ten_to(-k), k: 0 };
+            return { binary: { m: negative ? -n : n, e } };
         }
-        return sign === '-' ? negate(value) : value;
+        if (whole === '' && fraction === '') {
+            return null;
+        }
+        const digits = whole + fraction;
+        if (!/[1-9]/.test(digits)) {
+            return { decimal: zero };
+        }
+        const k = fraction.length - Number(decimal_exponent);
+        if (!Number.isSafeInteger(k) || k > longest || -k > longest) {
+            return null;
+        }
+        return { decimal: k >= 0 ? decimal(negative, digits, k) : decimal(negative, digits + '0'.repeat(-k), 0) };
     }
 
     // n / d (d > 0) to 4 significant digits, rounded to nearest with ties to even, written as C's
@@ -127,11 +216,15 @@ const exact_decimal = (() => {
         }
         const negative = n < 0n;
         const a = negative ? -n : n;
-        // x = a / d lies in [10^x10, 10^(x10 + 1))
-        let x10 = a.toString().length - d.toString().length;
+        // x = a / d lies in [10^x10, 10^(x10 + 1)): first estimated from the bit lengths.
+        const bits = (x) => x.toString(16).length * 4;
+        let x10 = Math.floor((bits(a) - bits(d)) * Math.log10(2));
         const at_least = (e) => (e >= 0 ? a >= d * ten_to(e) : a * ten_to(-e) >= d);
-        if (!at_least(x10)) {
+        while (!at_least(x10)) {
             x10 -= 1;
+        }
+        while (at_least(x10 + 1)) {
+            x10 += 1;
         }
         // q = round(a / d * 10^(3 - x10)), 1000 <= q <= 10000
         const shift = 3 - x10;
@@ -161,12 +254,53 @@ const exact_decimal = (() => {
         return negative ? '-' + s : s;
     }
 
-    // a in units of 2^u, to 4 significant digits.
+    // A decimal or a binary value in units of 2^u, to 4 significant digits.
     function in_units(a, u) {
-        const n = u < 0 ? a.n << BigInt(-u) : a.n;
-        const d = u > 0 ? ten_to(a.k) << BigInt(u) : ten_to(a.k);
-        return four_digits(n, d);
+        if ('m' in a) {
+            const shift = a.e - u;
+            return shift >= 0 ? four_digits(a.m << BigInt(shift), 1n) : four_digits(a.m, 1n << BigInt(-shift));
+        }
+        const first = a.digits.search(/[1-9]/);
+        if (first < 0) {
+            return '0';
+        }
+        const ratio = (digits, k) => {
+            const n = BigInt(digits) * (a.negative ? -1n : 1n) * ten_to(Math.max(0, -k));
+            k = Math.max(0, k);
+            return u < 0 ? four_digits(n << BigInt(-u), ten_to(k)) : four_digits(n, ten_to(k) << BigInt(u));
+        };
+        // A long decimal by its first digits: the value lies between them and them plus one
+        // unit of the last, and where both round alike, so does the value.
+        const kept = 60;
+        const rest = a.digits.length - first - kept;
+        if (rest > 0) {
+            const head = a.digits.slice(first, first + kept);
+            const low = ratio(head, a.k - rest);
+            const high = ratio((BigInt(head) + 1n).toString(), a.k - rest);
+            if (low === high) {
+                return low;
+            }
+        }
+        return ratio(a.digits, a.k);
     }
 
-    return { parse, text_of, add, subtract, half, two_to, compare, of_text, in_units, four_digits };
+    // Where v lies between lo and hi, from 0 to 1, near enough to draw (clamped).
+    function position(v, lo, hi) {
+        // A decimal's leading digits and its power of ten, as numbers.
+        const rough = (a) => {
+            const first = a.digits.search(/[1-9]/);
+            if (first < 0) {
+                return [0, 0];
+            }
+            const lead = Number(`0.${a.digits.slice(first, first + 17)}`);
+            return [a.negative ? -lead : lead, a.digits.length - a.k - first];
+        };
+        const [m1, e1] = rough(subtract(v, lo));
+        const [m2, e2] = rough(subtract(hi, lo));
+        const at = m2 === 0 ? 0 : (m1 / m2) * 10 ** Math.max(-400, Math.min(400, e1 - e2));
+        return Math.max(0, Math.min(1, at));
+    }
+
+    return { parse, text_of, add, subtract, half, negate, two_to, of_binary, binary_difference,
+        of_encoding, of_text, in_units, position, is_zero };
 })();

@@ -157,6 +157,15 @@ const inspector = (() => {
         }
     }
 
+    // An encoding's bits, the most significant first, from its hex digits.
+    function bits_of(hex) {
+        let bits = '';
+        for (const digit of hex) {
+            bits += parseInt(digit, 16).toString(2).padStart(4, '0');
+        }
+        return bits;
+    }
+
     // The exponent of the unit in the last place of a finite value with this biased exponent.
     function unit_exponent(type, biased) {
         return Math.max(biased, 1) - type.bias - type.fraction_bits;
@@ -186,16 +195,6 @@ const inspector = (() => {
         same.className = 'shared';
         same.textContent = text.slice(0, shared);
         element.replaceChildren(same, text.slice(shared));
-    }
-
-    // Where v lies between lo and hi, from 0 to 1 (clamped).
-    function position(v, lo, hi) {
-        const span = exact_decimal.subtract(hi, lo);
-        const from = exact_decimal.subtract(v, lo);
-        const k = Math.max(span.k, from.k);
-        const a = from.n * 10n ** BigInt(k - from.k);
-        const b = span.n * 10n ** BigInt(k - span.k);
-        return Math.max(0, Math.min(1, Number((a * 1000n) / b) / 1000));
     }
 
     function show_line(own, points) {
@@ -244,17 +243,34 @@ const inspector = (() => {
         set_text(own.report, report === 'none' ? '' : ' — ' + report_words(report, type, facts));
 
         // The value in full, its forms and its bits.
+        const stored = finite ? exact_decimal.parse(facts.exact) : null;
+        const field = bits_of(facts.bytes).slice(1, 1 + type.exponent_bits);
+        const biased = parseInt(field, 2);
+        const u = unit_exponent(type, biased);
+        // The error, stored - read: a decimal text's in decimal; a hexadecimal one's in binary
+        // first, where it is most often 0 (the box holds the %a form after a step).
         const typed = finite && facts.read > 0 ? exact_decimal.of_text(read) : null;
-        const typed_text = typed === null ? '' : exact_decimal.text_of(typed);
+        let error = null;
+        let ulps = '';
+        let typed_value = null;
+        if (typed !== null && typed.decimal) {
+            typed_value = typed.decimal;
+            error = exact_decimal.subtract(stored, typed_value);
+            ulps = exact_decimal.in_units(error, u);
+        } else if (typed !== null) {
+            const difference = exact_decimal.binary_difference(
+                exact_decimal.of_encoding(facts.bytes, type.exponent_bits), typed.binary);
+            error = exact_decimal.of_binary(difference);
+            ulps = exact_decimal.in_units(difference, u);
+            typed_value = exact_decimal.subtract(stored, error);
+        }
         data(own.exact, { value: facts.exact });
-        show_digits(own.exact, facts.exact, typed === null ? 0 : shared_length(facts.exact, typed_text));
+        show_digits(own.exact, facts.exact,
+            typed_value === null ? 0 : shared_length(facts.exact, exact_decimal.text_of(typed_value)));
         set_text(own.hex, facts.hex);
         data(own.bytes, { hex: facts.bytes });
         set_text(own.bytes, facts.bytes.match(/../g).join(' '));
-        let bits = '';
-        for (const digit of facts.bytes) {
-            bits += parseInt(digit, 16).toString(2).padStart(4, '0');
-        }
+        const bits = bits_of(facts.bytes);
         for (let i = 0; i < type.bits; i++) {
             const button = own.buttons[i];
             if (button.textContent !== bits[i]) {
@@ -262,8 +278,6 @@ const inspector = (() => {
                 button.classList.toggle('one', bits[i] === '1');
             }
         }
-        const field = bits.slice(1, 1 + type.exponent_bits);
-        const biased = parseInt(field, 2);
         const all_ones = 2 ** type.exponent_bits - 1;
         set_text(own.fields, biased === all_ones
             ? `sign ${bits[0]}; exponent field all ones: ${finite ? '' : facts.kind === 'nan' ? 'NaN' : 'infinity'}`
@@ -274,20 +288,15 @@ const inspector = (() => {
               `; ${type.fraction_bits} bits of fraction`);
 
         // The error, exactly and in units in the last place.
-        const u = unit_exponent(type, biased);
-        const stored = finite ? exact_decimal.parse(facts.exact) : null;
-        let error = null;
-        if (typed !== null) {
-            error = exact_decimal.subtract(stored, typed);
+        if (error !== null) {
             const error_text = exact_decimal.text_of(error);
-            const ulps = exact_decimal.in_units(error, u);
             data(own.error, { value: error_text, ulps });
             set_text(own.error, `stored − read = ${error_text}`);
             set_text(own.ulps, `(${ulps} units in the last place, 2^${u})`);
         } else {
             data(own.error, { value: '', ulps: '' });
             set_text(own.error, finite && facts.read > 0
-                ? 'too long to write out'
+                ? 'the read number is too long to write out in full'
                 : facts.read === 0 ? 'nothing read' : `none to give for ${class_words[facts.kind]}`);
             set_text(own.ulps, '');
         }
@@ -351,15 +360,16 @@ const inspector = (() => {
                 : exact_decimal.parse(facts.prev);
             const hi = facts.next === 'inf' ? exact_decimal.add(interval.next, exact_decimal.subtract(interval.next, stored))
                 : exact_decimal.parse(facts.next);
+            const position = (v) => exact_decimal.position(v, lo, hi);
             const points = [
                 ['neighbour', 0, 'previous'],
-                ['end', position(interval.prev, lo, hi), even ? '[' : '('],
-                ['stored', position(stored, lo, hi), 'stored'],
-                ['end', position(interval.next, lo, hi), even ? ']' : ')'],
+                ['end', position(interval.prev), even ? '[' : '('],
+                ['stored', position(stored), 'stored'],
+                ['end', position(interval.next), even ? ']' : ')'],
                 ['neighbour', 1, 'next'],
             ];
-            if (typed !== null) {
-                points.push(['typed', position(typed, lo, hi), 'read']);
+            if (typed_value !== null) {
+                points.push(['typed', position(typed_value), 'read']);
             }
             show_line(own, points);
         }
