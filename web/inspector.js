@@ -72,6 +72,9 @@ const inspector = (() => {
         });
         own.down.addEventListener('click', () => own.facts && move(size, own.facts.prev_hex));
         own.up.addEventListener('click', () => own.facts && move(size, own.facts.next_hex));
+        for (const part of ['exact', 'error', 'prev', 'next', 'interval']) {
+            own[part].addEventListener('click', show_all);
+        }
         own.down.setAttribute('aria-label', `The previous ${type.name}`);
         own.up.setAttribute('aria-label', `The next ${type.name}`);
         row.append(element);
@@ -182,19 +185,55 @@ const inspector = (() => {
         return /\d/.test(stored.slice(0, i)) ? i : 0;
     }
 
-    function show_digits(element, text, shared) {
-        if (element.dataset.shown === `${shared}:${text}`) {
+    // A value's digits in an element, with the part it shares with the read value set apart. A
+    // long one shows its first and last digits around a button that shows them all: laying out
+    // every digit of a few values of 16,000 holds some browsers up for most of a second, at every
+    // change. The data attributes hold every digit whatever is shown.
+    const elided_beyond = 800;
+    const shown = new Map(); // element -> { text, shared, all }
+
+    function show_digits(element, text, shared = 0) {
+        const all = element.classList.contains('all');
+        const last = shown.get(element);
+        if (last !== undefined && last.text === text && last.shared === shared && last.all === all) {
             return;
         }
-        element.dataset.shown = `${shared}:${text}`;
-        if (shared === 0) {
-            element.textContent = text;
+        shown.set(element, { text, shared, all });
+        // text[from, to), its shared part in a span of its own.
+        const piece = (from, to) => {
+            const out = [];
+            if (from < shared) {
+                const same = document.createElement('span');
+                same.className = 'shared';
+                same.textContent = text.slice(from, Math.min(to, shared));
+                out.push(same);
+            }
+            if (to > Math.max(from, shared)) {
+                out.push(text.slice(Math.max(from, shared), to));
+            }
+            return out;
+        };
+        if (all || text.length <= elided_beyond) {
+            element.replaceChildren(...piece(0, text.length));
             return;
         }
-        const same = document.createElement('span');
-        same.className = 'shared';
-        same.textContent = text.slice(0, shared);
-        element.replaceChildren(same, text.slice(shared));
+        const head = 600;
+        const tail = text.length - 150;
+        const more = document.createElement('button');
+        more.type = 'button';
+        more.className = 'more';
+        more.textContent = `… all ${text.length.toLocaleString('en')} characters …`;
+        element.replaceChildren(...piece(0, head), more, ...piece(tail, text.length));
+    }
+
+    function show_all(event) {
+        const element = event.currentTarget;
+        if (event.target.closest('button.more') !== null) {
+            element.classList.add('all');
+            const { text, shared } = shown.get(element);
+            show_digits(element, text, shared);
+            element.focus();
+        }
     }
 
     function show_line(own, points) {
@@ -291,11 +330,11 @@ const inspector = (() => {
         if (error !== null) {
             const error_text = exact_decimal.text_of(error);
             data(own.error, { value: error_text, ulps });
-            set_text(own.error, `stored − read = ${error_text}`);
+            show_digits(own.error, error_text);
             set_text(own.ulps, `(${ulps} units in the last place, 2^${u})`);
         } else {
             data(own.error, { value: '', ulps: '' });
-            set_text(own.error, finite && facts.read > 0
+            show_digits(own.error, finite && facts.read > 0
                 ? 'the read number is too long to write out in full'
                 : facts.read === 0 ? 'nothing read' : `none to give for ${class_words[facts.kind]}`);
             set_text(own.ulps, '');
@@ -306,15 +345,15 @@ const inspector = (() => {
         const nan = facts.kind === 'nan';
         data(own.prev, { value: nan ? '' : facts.prev });
         data(own.next, { value: nan ? '' : facts.next });
-        set_text(own.prev, nan ? 'none' : facts.prev);
-        set_text(own.next, nan ? 'none' : facts.next);
+        show_digits(own.prev, nan ? 'none' : facts.prev);
+        show_digits(own.next, nan ? 'none' : facts.next);
         own.down.disabled = facts.kind === 'nan' || facts.prev === facts.exact;
         own.up.disabled = facts.kind === 'nan' || facts.next === facts.exact;
         const even = (parseInt(facts.bytes.slice(-1), 16) & 1) === 0;
         let interval = null;
         if (facts.kind === 'nan') {
             data(own.interval, { low: '', high: '', 'low-closed': '', 'high-closed': '' });
-            set_text(own.interval, 'no number is stored as NaN');
+            show_digits(own.interval, 'no number is stored as NaN');
             set_text(own['interval-note'], '');
         } else {
             // The overflow threshold: the largest value and half its unit in the last place.
@@ -344,7 +383,7 @@ const inspector = (() => {
             }
             data(own.interval, { low, high, 'low-closed': closed[0] ? '1' : '0',
                 'high-closed': closed[1] ? '1' : '0' });
-            set_text(own.interval, `${closed[0] ? '[' : '('}${low}, ${high}${closed[1] ? ']' : ')'}`);
+            show_digits(own.interval, `${closed[0] ? '[' : '('}${low}, ${high}${closed[1] ? ']' : ')'}`);
             set_text(own['interval-note'], facts.kind === 'infinity'
                 ? 'every number from the overflow threshold on, which the largest value does not reach'
                 : `the midpoints to the neighbours; ties go to the even significand, ` +

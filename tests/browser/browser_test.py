@@ -380,6 +380,24 @@ return [got, document.getElementById('number').value];
 
 BITS = {"f": 32, "d": 64, "ld": 128}
 
+# Run in the page: each bit's button of a size clicked in turn, a frame apart, and the bytes the
+# inspector shows after each.
+FLIPS = """
+const [size, bits, done] = arguments;
+const shown = [];
+(function flip(i) {
+    if (i === bits.length) {
+        done(shown);
+        return;
+    }
+    document.querySelector(`#${size}-bits button[data-bit="${bits[i]}"]`).click();
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+        shown.push(document.getElementById(`${size}-bytes`).dataset.hex);
+        flip(i + 1);
+    }));
+})(0);
+"""
+
 
 def short(value):
     value = str(value)
@@ -460,16 +478,19 @@ def check_inspector(page, command, failures):
         at(size, landmark(size, "0"), "down from the smallest subnormal")
         click(f"#{size}-up")
         at(size, landmark(size, smallest), "up from zero")
-        # Every other bit of the fraction set, from the lowest up: the largest subnormal.
+        # Every other bit of the fraction set, from the lowest up: the largest subnormal. The
+        # first flip is a click of the driver's; the others are clicks in the page, a frame apart.
+        fraction_bits = BITS[size] - 1 - {"f": 8, "d": 11, "ld": 15}[size]
+        click(f'#{size}-bits button[data-bit="1"]')
+        page.settle()
+        shown = [page.script(INSPECTED)[0][size]["bytes"]]
+        shown += page.driver.script_async(FLIPS, size, list(range(2, fraction_bits)))
         encoding = 1
-        for bit in range(1, BITS[size] - 1 - {"f": 8, "d": 11, "ld": 15}[size]):
-            click(f'#{size}-bits button[data-bit="{bit}"]')
+        for bit, bytes_shown in zip(range(1, fraction_bits), shown):
             encoding |= 1 << bit
             flips += 1
-            page.settle()
-            got = page.script(INSPECTED)[0][size]
-            if int(got["bytes"], 16) != encoding:
-                failures.append(f"{size}: after flipping bit {bit} the bytes are {got['bytes']}, "
+            if int(bytes_shown, 16) != encoding:
+                failures.append(f"{size}: after flipping bit {bit} the bytes are {bytes_shown}, "
                                 f"not {encoding:x}")
                 break
         at(size, landmark(size, largest_subnormal), "bit flips up to the largest subnormal")

@@ -121,7 +121,11 @@ struct c_library {
     //   a value beyond the largest but below about 2^(max_exponent + precision + 29) is written
     //   as inf without ERANGE (hex_overflow_unreported); and a tail that falls exactly at the
     //   round bit of musl's arithmetic is read as a tie (hex_tail_read_as_tie).
-    // The sign of a NaN is never read (nan_sign_dropped).
+    // The sign of a NaN is never read (nan_sign_dropped). One more shows only in the value
+    // returned with ERANGE, which the tool does not write but the page's inspector shows: a
+    // negative hexadecimal text whose rounding gives zero comes back as +0 ("-0x1p-160" as f),
+    // since the bias that rounds it, of the text's sign, cancels itself to +0.
+    // write_inspections (musl_value) models it.
     long musl_long_double_bits = 0;
     // A probe for each of the rules and faults above that the library has.
     std::vector<library_probe> probes = {};
