@@ -138,6 +138,18 @@ void from_encoding(const char* hex) {
     answer = hex_form(x);
 }
 
+// Calls job with a zero of the size's type: 0 float, 1 double, 2 long double.
+template <typename Job>
+void in_size(int size, Job job) {
+    if (size == 0) {
+        job(0.0F);
+    } else if (size == 1) {
+        job(0.0);
+    } else {
+        job(0.0L);
+    }
+}
+
 } // namespace
 
 extern "C" {
@@ -146,26 +158,14 @@ extern "C" {
 // ERANGE was set, the class, the sign, the value in full, its hexadecimal form, its encoding, and
 // its neighbours below and above in full and in hexadecimal form.
 const char* fpstored_inspect(const char* text, int size) {
-    if (size == 0) {
-        inspect_as<float>(text);
-    } else if (size == 1) {
-        inspect_as<double>(text);
-    } else {
-        inspect_as<long double>(text);
-    }
+    in_size(size, [text](auto zero) { inspect_as<decltype(zero)>(text); });
     return answer.c_str();
 }
 
 // The hexadecimal form of the value whose encoding is hex (its most significant byte first) in
 // the size: what the box takes after a bit of the encoding is flipped.
 const char* fpstored_from_encoding(const char* hex, int size) {
-    if (size == 0) {
-        from_encoding<float>(hex);
-    } else if (size == 1) {
-        from_encoding<double>(hex);
-    } else {
-        from_encoding<long double>(hex);
-    }
+    in_size(size, [hex](auto zero) { from_encoding<decltype(zero)>(hex); });
     return answer.c_str();
 }
 }

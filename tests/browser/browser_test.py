@@ -470,16 +470,9 @@ def check_inspector(page, command, failures):
         "ld": ("0x1p-16494", "0x0.ffffffffffffffffffffffffffffp-16382", "0x1p-16382",
                "0x1.ffffffffffffffffffffffffffffp16383"),
     }
-    flips = 0
-    for size, (smallest, largest_subnormal, smallest_normal, largest) in extremes.items():
-        page.update(smallest)
-        at(size, landmark(size, smallest), "the smallest subnormal", moved=False)
-        click(f"#{size}-down")
-        at(size, landmark(size, "0"), "down from the smallest subnormal")
-        click(f"#{size}-up")
-        at(size, landmark(size, smallest), "up from zero")
-        # Every other bit of the fraction set, from the lowest up: the largest subnormal. The
-        # first flip is a click of the driver's; the others are clicks in the page, a frame apart.
+    def flip_fraction(size):
+        """Every bit of the fraction above the lowest set, from the lowest up. The first flip is a
+        click of the driver's; the others are clicks in the page, a frame apart."""
         fraction_bits = BITS[size] - 1 - {"f": 8, "d": 11, "ld": 15}[size]
         click(f'#{size}-bits button[data-bit="1"]')
         page.settle()
@@ -488,26 +481,36 @@ def check_inspector(page, command, failures):
         encoding = 1
         for bit, bytes_shown in zip(range(1, fraction_bits), shown):
             encoding |= 1 << bit
-            flips += 1
             if int(bytes_shown, 16) != encoding:
                 failures.append(f"{size}: after flipping bit {bit} the bytes are {bytes_shown}, "
                                 f"not {encoding:x}")
                 break
-        at(size, landmark(size, largest_subnormal), "bit flips up to the largest subnormal")
+        flips.append(fraction_bits - 1)
+
+    def alt(key):
         page.script("document.getElementById('number').focus()")
-        page.driver.keys("alt_up")
-        at(size, landmark(size, smallest_normal), "Alt+Up from the largest subnormal")
-        page.driver.keys("alt_down")
-        at(size, landmark(size, largest_subnormal), "Alt+Down from the smallest normal")
-        page.update(largest)
-        at(size, landmark(size, largest), "the largest finite value", moved=False)
-        click(f"#{size}-up")
-        at(size, landmark(size, "inf"), "up from the largest finite value")
-        click(f"#{size}-down")
-        at(size, landmark(size, largest), "down from infinity")
-        click(f'#{size}-bits button[data-bit="{BITS[size] - 1}"]')
-        at(size, landmark(size, "-" + largest), "the sign bit of the largest flipped")
-    print(f"walks in f, d and ld: steps, Alt+Up and Alt+Down, and {flips} bit flips")
+        page.driver.keys(key)
+
+    flips = []  # how many bits each size's walk flipped
+    for size, (smallest, largest_subnormal, smallest_normal, largest) in extremes.items():
+        # Each move, the reference's text for where it lands, and what it was.
+        walk = [
+            (lambda: page.update(smallest), smallest, "the smallest subnormal, typed"),
+            (lambda: click(f"#{size}-down"), "0", "down from the smallest subnormal"),
+            (lambda: click(f"#{size}-up"), smallest, "up from zero"),
+            (lambda: flip_fraction(size), largest_subnormal, "bit flips up to the largest subnormal"),
+            (lambda: alt("alt_up"), smallest_normal, "Alt+Up from the largest subnormal"),
+            (lambda: alt("alt_down"), largest_subnormal, "Alt+Down from the smallest normal"),
+            (lambda: page.update(largest), largest, "the largest finite value, typed"),
+            (lambda: click(f"#{size}-up"), "inf", "up from the largest finite value"),
+            (lambda: click(f"#{size}-down"), largest, "down from infinity"),
+            (lambda: click(f'#{size}-bits button[data-bit="{BITS[size] - 1}"]'), "-" + largest,
+             "the sign bit of the largest flipped"),
+        ]
+        for move, text, how in walk:
+            move()
+            at(size, landmark(size, text), how, moved=not how.endswith("typed"))
+    print(f"walks in f, d and ld: steps, Alt+Up and Alt+Down, and {sum(flips)} bit flips")
 
 
 AXE = """
