@@ -30,7 +30,7 @@ const inspector = (() => {
             own[part.dataset.part] = part;
         }
         own.type.textContent = type.name;
-                own.bits.setAttribute('aria-label', `The ${type.bits} bits of the ${type.name}, the sign first`);
+        own.bits.setAttribute('aria-label', `The ${type.bits} bits of the ${type.name}, the sign first`);
         // One button a bit, the most significant first, with data-bit counted from the least
         // significant; one of them is in the tab order, and the arrow keys move between them.
         const groups = [['sign', 1], ['exponent', type.exponent_bits], ['fraction', type.fraction_bits]];
@@ -45,7 +45,8 @@ const inspector = (() => {
                 button.dataset.bit = String(bit);
                 button.tabIndex = bit === type.bits - 1 ? 0 : -1;
                 button.textContent = '0';
-                button.setAttribute('aria-label', `bit ${bit}, ${field}`);
+                button.dataset.field = field;
+                button.setAttribute('aria-label', `bit ${bit}, ${field}: 0`);
                 own.buttons[type.bits - 1 - bit] = button;
                 group.append(button);
             }
@@ -315,6 +316,7 @@ const inspector = (() => {
             if (button.textContent !== bits[i]) {
                 button.textContent = bits[i];
                 button.classList.toggle('one', bits[i] === '1');
+                button.setAttribute('aria-label', `bit ${button.dataset.bit}, ${button.dataset.field}: ${bits[i]}`);
             }
         }
         const all_ones = 2 ** type.exponent_bits - 1;
