@@ -218,13 +218,30 @@ const inspector = (() => {
             element.replaceChildren(...piece(0, text.length));
             return;
         }
-        const head = 600;
-        const tail = text.length - 150;
-        const more = document.createElement('button');
-        more.type = 'button';
-        more.className = 'more';
-        more.textContent = `… all ${text.length.toLocaleString('en')} characters …`;
-        element.replaceChildren(...piece(0, head), more, ...piece(tail, text.length));
+        // What stays in view: the start, the first significant digits (past the zeros of a
+        // small value) and the end; each gap is a button.
+        const first = text.search(/[1-9]/);
+        const kept = [[0, 40], [Math.max(40, first - 8), first + 400], [text.length - 100, text.length]];
+        const nodes = [];
+        let at = 0;
+        for (const [from, to] of kept) {
+            const start = Math.max(at, from);
+            const end = Math.min(to, text.length);
+            if (end <= start) {
+                continue;
+            }
+            if (start > at) {
+                const more = document.createElement('button');
+                more.type = 'button';
+                more.className = 'more';
+                more.textContent = `… ${(start - at).toLocaleString('en')} more …`;
+                more.setAttribute('aria-label', `Show all ${text.length.toLocaleString('en')} characters`);
+                nodes.push(more);
+            }
+            nodes.push(...piece(start, end));
+            at = end;
+        }
+        element.replaceChildren(...nodes);
     }
 
     function show_all(event) {
