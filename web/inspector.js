@@ -274,7 +274,8 @@ const inspector = (() => {
         own.element.hidden = false;
         const finite = facts.kind !== 'infinity' && facts.kind !== 'nan';
 
-        // What was read.
+        // What was read: a count of bytes, and of characters too, since all the C function
+        // reads (white space, signs, digits, letters) is ASCII.
         const read = text.slice(0, facts.read);
         data(own.read, { length: String(facts.read) });
         if (facts.read === 0) {
