@@ -301,6 +301,6 @@ const exact_decimal = (() => {
         return Math.max(0, Math.min(1, at));
     }
 
-    return { parse, text_of, add, subtract, half, negate, two_to, of_binary, binary_difference,
-        of_encoding, of_text, in_units, position, is_zero };
+    return { parse, text_of, add, subtract, half, two_to, of_binary, binary_difference, of_encoding,
+        of_text, in_units, position };
 })();

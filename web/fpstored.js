@@ -87,8 +87,7 @@ function show() {
     if (text === '') {
         box.classList.remove('unwrapped');
         sizes.forEach((size) => set_row(size, ''));
-        inspect_later(null);
-        sizes.forEach(inspector.clear);
+        no_inspection();
         return;
     }
     const bytes = encoder.encode(text).length;
@@ -100,14 +99,12 @@ function show() {
         const message = `Not run: the text is ${bytes.toLocaleString('en')} bytes long, and a ` +
             `command-line argument can be ${longest_argument.toLocaleString('en')} at most.`;
         sizes.forEach((size) => set_row(size, message));
-        inspect_later(null);
-        sizes.forEach(inspector.clear);
+        no_inspection();
         return;
     }
     if (tool === null) {
         sizes.forEach((size) => set_row(size, failed_text === null ? '' : restarting));
-        inspect_later(null);
-        sizes.forEach(inspector.clear);
+        no_inspection();
         return;
     }
     let stopped = null;
@@ -124,7 +121,7 @@ function show() {
                 throw e;
             }
             stopped = { size, error: e.message };
-            set_row(size, `The module stopped on this text (${e.message}); it is started again.`);
+            set_row(size, stopped_message(e.message));
         }
     }
     if (stopped === null) {
@@ -134,10 +131,20 @@ function show() {
     module_stopped(text, stopped);
 }
 
-// The rows say that the module stopped, the inspectors are emptied, and a new instance starts.
-function module_stopped(text, stopped) {
+// The inspectors emptied, and none waiting: for a text that shows no values.
+function no_inspection() {
     inspect_later(null);
     sizes.forEach(inspector.clear);
+}
+
+// What a row says when the module stopped on its text.
+function stopped_message(error) {
+    return `The module stopped on this text (${error}); it is started again.`;
+}
+
+// The rows say that the module stopped, the inspectors are emptied, and a new instance starts.
+function module_stopped(text, stopped) {
+    no_inspection();
     console.error(`fpstored: the module stopped at ${stopped.size}: ${stopped.error}`);
     failed_text = text;
     start_module();
@@ -171,8 +178,7 @@ function inspect_waiting() {
             sizes.forEach(inspector.clear); // no inspector is left showing another text
             throw e;
         }
-        const message = `The module stopped on this text (${e.message}); it is started again.`;
-        sizes.forEach((size) => set_row(size, message));
+        sizes.forEach((size) => set_row(size, stopped_message(e.message)));
         module_stopped(text, { size: 'the inspector', error: e.message });
     }
 }
@@ -294,7 +300,7 @@ const step_hint = document.getElementById('step-hint');
 function move(size, text) {
     if (stepping !== size) {
         stepping = size;
-        document.getElementById('step-size').textContent = { f: 'float', d: 'double', ld: 'long double' }[size];
+        document.getElementById('step-size').textContent = inspector.type_name(size);
     }
     box.value = text;
     fragment_follows();

@@ -367,30 +367,28 @@ const inspector = (() => {
         data(own.next, { value: nan ? '' : facts.next });
         show_digits(own.prev, nan ? 'none' : facts.prev);
         show_digits(own.next, nan ? 'none' : facts.next);
-        own.down.disabled = facts.kind === 'nan' || facts.prev === facts.exact;
-        own.up.disabled = facts.kind === 'nan' || facts.next === facts.exact;
+        own.down.disabled = nan || facts.prev === facts.exact;
+        own.up.disabled = nan || facts.next === facts.exact;
         const even = (parseInt(facts.bytes.slice(-1), 16) & 1) === 0;
         let interval = null;
-        if (facts.kind === 'nan') {
+        if (nan) {
             data(own.interval, { low: '', high: '', 'low-closed': '', 'high-closed': '' });
             show_digits(own.interval, 'no number is stored as NaN');
             set_text(own['interval-note'], '');
         } else {
-            // The overflow threshold: the largest value and half its unit in the last place.
-            const largest_unit = unit_exponent(type, all_ones - 1);
-            const threshold = (largest) =>
-                exact_decimal.add(largest, exact_decimal.two_to(largest_unit - 1));
             let low;
             let high;
             let closed = [even, even];
             if (facts.kind === 'infinity') {
+                // From the overflow threshold on: the largest value and half its unit in the
+                // last place, which itself rounds to infinity.
                 closed = [true, true];
-                const largest = exact_decimal.parse(facts.sign === '-' ? facts.next : facts.prev);
-                const edge = facts.sign === '-'
-                    ? exact_decimal.subtract(largest, exact_decimal.two_to(largest_unit - 1))
-                    : threshold(largest);
-                [low, high] = facts.sign === '-' ? ['-inf', exact_decimal.text_of(edge)]
-                    : [exact_decimal.text_of(edge), 'inf'];
+                const negative = facts.sign === '-';
+                const largest = exact_decimal.parse(negative ? facts.next : facts.prev);
+                const half_unit = exact_decimal.two_to(unit_exponent(type, all_ones - 1) - 1);
+                const edge = exact_decimal.text_of(negative ? exact_decimal.subtract(largest, half_unit)
+                    : exact_decimal.add(largest, half_unit));
+                [low, high] = negative ? ['-inf', edge] : [edge, 'inf'];
             } else {
                 const half_unit = exact_decimal.two_to(u - 1);
                 const prev = facts.prev === '-inf' ? exact_decimal.subtract(stored, half_unit)
@@ -450,6 +448,7 @@ const inspector = (() => {
         show,
         clear,
         neighbour,
+        type_name: (size) => types[size].name,
         set_encoder(f) {
             from_encoding = f;
         },

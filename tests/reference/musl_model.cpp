@@ -292,23 +292,29 @@ bool musl_decfloat(const checked_size& size, const std::string& text, mpfr_t sto
     return out_of_range;
 }
 
+// Whether the text, parsed into value, is a number musl's arithmetic rounds: not nothing read, a
+// NaN, an infinity or zero as written.
+bool rounded_by_musl(const parsed& p, const mpfr_t value) {
+    return p.consumed && mpfr_nan_p(value) == 0 &&
+           (mpfr_inf_p(value) == 0 || p.beyond_mpfr_range) &&
+           (mpfr_zero_p(value) == 0 || p.below_mpfr_range);
+}
+
 } // namespace
 
 bool musl_value(const checked_size& size, const std::string& text, mpfr_t stored) {
     mpfr_number value(64);
     const parsed p = parse(value.v, text);
-    if (!p.consumed || mpfr_nan_p(value.v) != 0) {
-        // Nothing read: 0. A NaN: musl's, whose sign it never reads.
-        if (p.consumed) {
+    if (!rounded_by_musl(p, value.v)) {
+        // Nothing read: 0. A NaN: musl's, whose sign it never reads. An infinity or zero, as
+        // written.
+        if (!p.consumed) {
+            mpfr_set_zero(stored, 1);
+        } else if (mpfr_nan_p(value.v) != 0) {
             mpfr_set_nan(stored);
         } else {
-            mpfr_set_zero(stored, 1);
+            mpfr_set(stored, value.v, MPFR_RNDN);
         }
-        return false;
-    }
-    if ((mpfr_inf_p(value.v) != 0 && !p.beyond_mpfr_range) ||
-        (mpfr_zero_p(value.v) != 0 && !p.below_mpfr_range)) {
-        mpfr_set(stored, value.v, MPFR_RNDN); // an infinity or zero, as written
         return false;
     }
     return is_hex(text.c_str()) ? musl_hexfloat(size, text, stored)
@@ -320,16 +326,13 @@ expectation musl_outcome(const checked_size& size, const std::string& text) {
     correctly_rounding.library.musl_long_double_bits = 0;
     expectation correct = rounded_outcome(correctly_rounding, text);
     mpfr_number value(64);
-    const parsed p = parse(value.v, text);
-    const bool hex = is_hex(text.c_str());
-    if (!p.consumed || mpfr_nan_p(value.v) != 0 ||
-        (mpfr_inf_p(value.v) != 0 && !p.beyond_mpfr_range) ||
-        (mpfr_zero_p(value.v) != 0 && !p.below_mpfr_range)) {
+    if (!rounded_by_musl(parse(value.v, text), value.v)) {
         return correct; // nothing read, a NaN, an infinity or zero: nothing to round
     }
+    const bool hex = is_hex(text.c_str());
     mpfr_number stored(size.format.precision);
     expectation r;
-    if (hex ? musl_hexfloat(size, text, stored.v) : musl_decfloat(size, text, stored.v)) {
+    if (musl_value(size, text, stored.v)) {
         r.result.kind = outcome::out_of_range;
         // A negative decimal value reported where the same value positive carries and is
         // written: its tail was counted the wrong way.

@@ -538,10 +538,7 @@ std::vector<field> inspection(const checked_size& size, const std::string& text)
     const size_t length = read_length(text);
     const std::string read = text.substr(0, length);
     mpfr_number stored(size.format.precision);
-    const bool erange = length != 0 && musl_value(size, read, stored.v);
-    if (length == 0) {
-        mpfr_set_zero(stored.v, 1);
-    }
+    const bool erange = musl_value(size, read, stored.v);
     const encoded e = encode(l, stored.v);
     const bool finite = !e.is_nan(l) && !e.is_infinity(l);
     const std::string report = length == 0                                   ? "invalid"
