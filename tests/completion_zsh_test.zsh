@@ -25,25 +25,38 @@ scratch=$(mktemp -d) || exit 2
 trap 'rm -rf $scratch' EXIT
 failures=0
 
+# Reads the shell's output into `out` until it holds the word $1, which the shell writes when it
+# is done; only a shell that never writes it takes a minute, and fails the test.
+read_until() {
+    local chunk limit=60
+    local deadline=$((SECONDS + limit))
+    out=''
+    while [[ $out != *$1* ]]; do
+        if zpty -r -t comp chunk; then
+            out+=$chunk
+        elif ((SECONDS > deadline)); then
+            print -r -- "zsh did not write $1 within $limit s; it wrote: ${(q)out}"
+            exit 1
+        else
+            sleep 0.05
+        fi
+    done
+}
+
 # Types `typed` and Tab in a new shell; sets `listed` to the words of the listing it shows (as
-# "word -- description" lines) and `buffer` to the command line after the Tab.
+# "word -- description" lines) and `buffer` to the command line after the Tab. After the Tab,
+# Ctrl-X saves the command line and writes a word to the terminal: the listing stands before it.
+# (Each word is typed as $((6*7)), so that the echo of what is typed does not hold it.)
 tab() {
-    local typed=$1 out chunk
-    rm -f $scratch/buffer
+    local typed=$1
     zpty -b comp zsh -f -i
     zpty -w comp "PS1='>'; $fpath_setup; autoload -Uz compinit; compinit -u -D" \
-        "-d $scratch/zcompdump; unsetopt beep; show-buffer() { print -rn -- \$BUFFER > $scratch/buffer };" \
+        "-d $scratch/zcompdump; unsetopt beep; show-buffer() { print -rn -- \$BUFFER > $scratch/buffer;" \
+        "print -rn -- SHOWN-\$((6*7)) > /dev/tty };" \
         "zle -N show-buffer; bindkey '^X' show-buffer; print READY-\$((6*7))"
-    out=''
-    while zpty -r -t comp chunk || sleep 0.1; do
-        out+=$chunk
-        [[ $out == *READY-42* ]] && break
-    done
+    read_until READY-42
     zpty -w -n comp "$typed"$'\t'$'\C-x'
-    for _ in {1..50}; do [[ -e $scratch/buffer ]] && break; sleep 0.1; done
-    sleep 0.2
-    out=''
-    while zpty -r -t comp chunk; do out+=$chunk; done
+    read_until SHOWN-42
     zpty -d comp
     out=${out//$'\e'\[[0-9;?]#[a-zA-Z]/}
     listed=(${(f)out})

@@ -4,6 +4,7 @@
 # npm install -g --prefix PREFIX ./fpstored-VERSION.tgz.
 # Usage: cmake -DNPM=path -DNPM_NODE=path -DNODE=path -DPACKAGE=path -DPREFIX=folder -P npm_install.cmake
 #   NPM_NODE runs npm here; NODE is the node the package is checked for.
+include(${CMAKE_CURRENT_LIST_DIR}/npm_limit.cmake)
 if(NOT NPM)
     message(FATAL_ERROR "npm not found: install Debian's npm package")
 endif()
@@ -16,7 +17,7 @@ set(ENV{npm_config_cache} "${PREFIX}-cache")
 set(ENV{npm_config_update_notifier} false)
 execute_process(COMMAND "${NPM}" install -g --prefix "${PREFIX}" --offline --no-audit --no-fund
                         "${PACKAGE}"
-                RESULT_VARIABLE status)
+                RESULT_VARIABLE status TIMEOUT ${npm_limit})
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "npm install -g ${PACKAGE} failed (${status})")
 endif()

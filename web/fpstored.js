@@ -82,7 +82,13 @@ function set_row(size, text, status) {
     copies[size].disabled = status === undefined;
 }
 
+// Shows the box's text in the rows, and says how far the page is with it.
 function show() {
+    show_rows();
+    say_how_far();
+}
+
+function show_rows() {
     const text = box.value;
     if (text === '') {
         box.classList.remove('unwrapped');
@@ -165,6 +171,14 @@ function inspect_later(text, bytes) {
 
 function inspect_waiting() {
     frame = 0;
+    try {
+        inspect_text();
+    } finally {
+        say_how_far();
+    }
+}
+
+function inspect_text() {
     if (waiting === null || tool === null) {
         return;
     }
@@ -225,6 +239,7 @@ function start_module() {
             show();
         }
         document.body.dataset.ready = '1';
+        say_how_far();
         performance.mark('fpstored-ready');
     }, (error) => {
         starting = null;
@@ -239,6 +254,7 @@ function no_module(message) {
     loading.classList.add('error');
     document.getElementById('rows').hidden = true;
     document.body.dataset.ready = 'no-module';
+    say_how_far();
 }
 
 // The fragment holds the text percent-encoded; one that is not is taken as it stands.
@@ -268,6 +284,7 @@ function write_fragment() {
     } catch (e) {
         // A text too long for a URL of this browser: the link keeps the last text it could.
     }
+    say_how_far();
 }
 
 function fragment_follows() {
@@ -289,7 +306,28 @@ function fit_box() {
         fitting = false;
         box.style.height = 'auto';
         box.style.height = `${box.scrollHeight + box.offsetHeight - box.clientHeight}px`;
+        say_how_far();
     });
+}
+
+// The page says how far it is with the box's text, for whoever waits on it (the tests do, and
+// never on the clock): data-shown holds the text once its rows and inspectors are drawn and the
+// box fits it, data-done once the link holds it as well. Each is taken away as soon as the box
+// holds another text, and comes back when the page has caught up with it. A page with no module
+// to start is done once it says so.
+function say_how_far() {
+    const text = box.value;
+    const shown = starting === null && frame === 0 && !fitting;
+    mark('shown', shown ? text : null);
+    mark('done', shown && fragment_timer === null ? text : null);
+}
+
+function mark(name, text) {
+    if (text === null) {
+        delete document.body.dataset[name];
+    } else if (document.body.dataset[name] !== text) {
+        document.body.dataset[name] = text;
+    }
 }
 
 // A step or a bit flip in a size's inspector: the box takes the new value's exact text, and all
@@ -339,7 +377,7 @@ window.addEventListener('pagehide', () => {
 
 // Copies a row's line: through the clipboard API, or where there is none or it does not answer
 // within a second (a page opened from a file, say), through the selection. The button says
-// whether it worked.
+// whether it worked for a moment; its data-copied says it until the next copy, yes or no.
 const clipboard_wait = 1000;
 
 async function copy_line(size) {
@@ -366,8 +404,10 @@ async function copy_line(size) {
 for (const size of sizes) {
     const button = copies[size];
     button.addEventListener('click', async () => {
+        delete button.dataset.copied;
         const copied = await copy_line(size);
         button.textContent = copied ? 'Copied' : 'Not copied';
+        button.dataset.copied = copied ? 'yes' : 'no';
         button.classList.toggle('error', !copied);
         setTimeout(() => {
             button.textContent = 'Copy';

@@ -46,24 +46,56 @@ def fail(message):
 
 
 class Page:
-    """The page in one started browser, through the driver's few operations."""
+    """The page in one started browser, through the driver's few operations. Every wait is on the
+    page's own word: data-ready for the module, data-shown and data-done for the box's text,
+    data-copied for a copy. Only a page that never says it waits out LIMIT."""
+
+    LIMIT = 60  # seconds: reached by a hung page alone
 
     def __init__(self, driver, url):
         self.driver = driver
         self.url = url
 
     def open(self, fragment="", ready="1"):
-        """Loads the page anew (not a change of fragment) and waits for data-ready to say that
-        the module is ready (or, "no-module", that there is none)."""
+        """Loads the page anew (not a change of fragment), waits for data-ready to say that the
+        module is ready (or, "no-module", that there is none), and for the page to have drawn
+        the text its fragment gave the box."""
         self.driver.open(self.url + fragment)
         self.wait_ready(ready)
+        self.wait_shown()
 
-    def wait_ready(self, ready="1", seconds=20):
-        deadline = time.monotonic() + seconds
-        while self.script("return document.body.dataset.ready || ''") != ready:
+    def wait_until(self, what, code, *args):
+        """Waits until code, run in the page, returns something true, and returns that."""
+        deadline = time.monotonic() + self.LIMIT
+        while True:
+            answer = self.script(code, *args)
+            if answer:
+                return answer
             if time.monotonic() > deadline:
-                fail(f"{self.driver.name}: data-ready is not {ready!r} after {seconds} s")
-            time.sleep(0.05)
+                fail(f"{self.driver.name}: the page never said {what} (waited {self.LIMIT} s)")
+            time.sleep(0.02)
+
+    def wait_ready(self, ready="1"):
+        self.wait_until(f"data-ready={ready!r}",
+                        "return document.body.dataset.ready === arguments[0]", ready)
+
+    # The box's text, once the page says it is as far as data-NAME with it: the box holds
+    # arguments[1] (any text when it is null) and is not arguments[2] (when that is not null).
+    HOW_FAR = """
+        const [name, text, changed_from] = arguments;
+        const value = document.getElementById('number').value;
+        return document.body.dataset[name] === value && (text === null || value === text) &&
+            (changed_from === null || value !== changed_from) ? [value] : null;"""
+
+    def wait_shown(self, text=None, changed_from=None):
+        """Waits until the page has drawn the rows and inspectors of the box's text (text, when
+        given; another than changed_from, when given), and returns that text."""
+        what = f"it had drawn {short(text)!r}" if text is not None else "it had drawn the box's text"
+        return self.wait_until(what, self.HOW_FAR, "shown", text, changed_from)[0]
+
+    def wait_done(self, text):
+        """Waits until the page is done with text in the box: drawn, and held by the link."""
+        self.wait_until(f"it was done with {short(text)!r}", self.HOW_FAR, "done", text, None)
 
     def script(self, code, *args):
         return self.driver.script(code, *args)
@@ -79,35 +111,24 @@ class Page:
         """Each size's row: its text exactly as shown, and its data-status (None when absent)."""
         return self.script(self.ROWS + "return rows;")
 
-    def rows_and_fragment(self):
-        """The rows, and the text the URL fragment holds once it has caught up with the box
-        (the page writes it at a pace the browser accepts, after the last keystroke)."""
-        deadline = time.monotonic() + 3
-        while True:
-            rows, fragment, value = self.script(
-                self.ROWS + "return [rows, location.hash, document.getElementById('number').value];")
-            fragment = urllib.parse.unquote(fragment.lstrip("#"))
-            if fragment == value or time.monotonic() > deadline:
-                return rows, fragment
-            time.sleep(0.05)
+    def rows_and_fragment(self, text):
+        """The rows of text, and the text the URL fragment holds, once the page is done with it
+        (it writes the fragment at a pace the browser accepts, after the last keystroke)."""
+        self.wait_done(text)
+        rows, fragment = self.script(self.ROWS + "return [rows, location.hash];")
+        return rows, urllib.parse.unquote(fragment.lstrip("#"))
 
     def update(self, text, times=1):
         """Puts text (times over: a long text is made in the page) in the box as one change
-        through the input event, as a script would, and returns the rows once the page has been
-        drawn with them (the box's height follows its text in the next frame, and moves what is
-        below it)."""
-        return self.driver.script_async("""
-            const [text, times, done] = arguments;
+        through the input event, as a script would, and returns the rows once the page has drawn
+        them."""
+        self.script("""
+            const [text, times] = arguments;
             const box = document.getElementById('number');
             box.value = text.repeat(times);
-            box.dispatchEvent(new Event('input'));""" + self.ROWS + """
-            requestAnimationFrame(() => requestAnimationFrame(() => done(rows)));""", text, times)
-
-    def settle(self):
-        """Waits for the page's next two frames: the inspectors follow the rows before the next
-        one is drawn."""
-        self.driver.script_async(
-            "const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));")
+            box.dispatchEvent(new Event('input'));""", text, times)
+        self.wait_shown()
+        return self.rows()
 
     def insert(self, text):
         """Inserts text at the caret as the browser's own editing does for a paste or a key
@@ -130,15 +151,18 @@ class Page:
             if c != "\0":
                 self.insert(c)
 
-    def button_text(self, size, changed_from=None):
-        """The text of a row's Copy button, once it is no longer changed_from (a copy answers
-        when the clipboard does)."""
-        deadline = time.monotonic() + 3
-        while True:
-            text = self.script(f"return document.querySelector('button[data-row=\"{size}\"]').textContent")
-            if text != changed_from or time.monotonic() > deadline:
-                return text
-            time.sleep(0.02)
+    def copy(self, size, press):
+        """What a row's Copy button says once press() has copied with it: the first text it
+        shows after the press, which it keeps only for a moment."""
+        self.script("""
+            const button = document.querySelector(`button[data-row="${arguments[0]}"]`);
+            window.copy_said = [];
+            new MutationObserver(() => window.copy_said.push(button.textContent))
+                .observe(button, {childList: true, characterData: true, subtree: true});""", size)
+        press()
+        return self.wait_until(f"the {size} row's copy was over", """
+            const button = document.querySelector(`button[data-row="${arguments[0]}"]`);
+            return button.dataset.copied ? window.copy_said[0] : null;""", size)
 
 
 class Tool:
@@ -183,10 +207,11 @@ def check_table(page, command, part, parts, failures):
     for text, sizes in mine:
         page.type(text)
         if text == "":
+            page.wait_done(text)
             if page.rows() != {size: ["", None] for size in SIZES}:
                 failures.append(f"an empty box shows {page.rows()}")
             continue
-        rows, fragment = page.rows_and_fragment()
+        rows, fragment = page.rows_and_fragment(text)
         check(text, rows, sizes)
         if fragment != text:
             failures.append(f"{text!r}: the fragment holds {fragment!r}")
@@ -246,6 +271,7 @@ def check_sound(page, tool, start, failures):
     # A long session: every row right at the end, the stack where it started, no new instance.
     texts = ["0.5", "0.2", "1e-400", "abc"]
     soak = page.driver.script_async(SOAK, texts, 100000)
+    page.wait_shown()
     expect("after 100,000 updates", page.rows(), tool.rows(texts[(100000 - 1) % len(texts)]))
     if soak["stack"][0] != soak["stack"][1] or not soak["same_module"]:
         failures.append(f"100,000 updates moved the module's stack pointer from {soak['stack'][0]} "
@@ -265,6 +291,7 @@ def check_sound(page, tool, start, failures):
         text = digits[paste % len(digits)]
         page.update("")
         page.insert(text)
+        page.wait_shown()
         expect(f"paste {paste + 1} of a 100,000-digit number", page.rows(), wanted[text])
     took("50 pastes")
 
@@ -310,7 +337,7 @@ def check_sound(page, tool, start, failures):
     text = "0." + "123456789" * 10
     page.type(text)
     typed = time.monotonic() - typing
-    rows, fragment = page.rows_and_fragment()
+    rows, fragment = page.rows_and_fragment(text)
     replaced = page.script("return window.replaced")
     if fragment != text:
         failures.append(f"after fast typing the fragment holds {fragment!r}")
@@ -320,18 +347,17 @@ def check_sound(page, tool, start, failures):
 
     # Copy, by mouse and by keyboard, and a copy that fails.
     page.update("0.1")
-    page.driver.click('button[data-row="d"]')
-    expect("the d row's Copy after a click", page.button_text("d", "Copy"), "Copied")
+    expect("the d row's Copy after a click",
+           page.copy("d", lambda: page.driver.click('button[data-row="d"]')), "Copied")
     page.script("document.getElementById('number').focus()")
     page.driver.keys("tab")
     expect("Tab from the box", page.script("return document.activeElement.dataset.row"), "f")
-    page.driver.keys("enter")
-    expect("Enter on the f row's Copy", page.button_text("f", "Copy"), "Copied")
+    expect("Enter on the f row's Copy", page.copy("f", lambda: page.driver.keys("enter")), "Copied")
     page.script("""
         navigator.clipboard.writeText = () => Promise.reject(new Error('denied'));
         document.execCommand = () => false;""")
-    page.driver.click('button[data-row="ld"]')
-    expect("the ld row's Copy after a copy that failed", page.button_text("ld", "Copy"), "Not copied")
+    expect("the ld row's Copy after a copy that failed",
+           page.copy("ld", lambda: page.driver.click('button[data-row="ld"]')), "Not copied")
     took("names, fragment, copy")
 
     # Without WebAssembly: the message where the rows are.
@@ -380,22 +406,12 @@ return [got, document.getElementById('number').value];
 
 BITS = {"f": 32, "d": 64, "ld": 128}
 
-# Run in the page: each bit's button of a size clicked in turn, a frame apart, and the bytes the
-# inspector shows after each.
-FLIPS = """
-const [size, bits, done] = arguments;
-const shown = [];
-(function flip(i) {
-    if (i === bits.length) {
-        done(shown);
-        return;
-    }
-    document.querySelector(`#${size}-bits button[data-bit="${bits[i]}"]`).click();
-    requestAnimationFrame(() => requestAnimationFrame(() => {
-        shown.push(document.getElementById(`${size}-bytes`).dataset.hex);
-        flip(i + 1);
-    }));
-})(0);
+# Run in the page: a bit's button of a size clicked, as a script would; the box's text before.
+FLIP = """
+const [size, bit] = arguments;
+const before = document.getElementById('number').value;
+document.querySelector(`#${size}-bits button[data-bit="${bit}"]`).click();
+return before;
 """
 
 
@@ -446,7 +462,6 @@ def check_inspector(page, command, failures):
         return wanted[text][size]
 
     def at(size, want, how, moved=True):
-        page.settle()
         got, box = page.script(INSPECTED)
         # After a move the box holds the value's exact text, which every size reads in full.
         wrong = differences(got[size], want, [f for f in fields if f not in ("length", "error", "ulps")])
@@ -461,8 +476,19 @@ def check_inspector(page, command, failures):
         failures.extend(f"{size}, {how}: the page shows {w}" for w in wrong)
         return got[size]
 
+    def box():
+        return page.script("return document.getElementById('number').value")
+
     def click(selector):
+        """A click of the driver's that moves the value, once the page has drawn where to."""
+        before = box()
         page.driver.click(selector)
+        page.wait_shown(changed_from=before)
+
+    def flip(size, bit):
+        """A bit flipped by a click in the page, once the page has drawn the new value."""
+        page.wait_shown(changed_from=page.script(FLIP, size, bit))
+        return page.script(INSPECTED)[0][size]["bytes"]
 
     extremes = {
         "f": ("0x1p-149", "0x0.fffffep-126", "0x1p-126", "0x1.fffffep127"),
@@ -472,12 +498,11 @@ def check_inspector(page, command, failures):
     }
     def flip_fraction(size):
         """Every bit of the fraction above the lowest set, from the lowest up. The first flip is a
-        click of the driver's; the others are clicks in the page, a frame apart."""
+        click of the driver's; the others are clicks in the page."""
         fraction_bits = BITS[size] - 1 - {"f": 8, "d": 11, "ld": 15}[size]
         click(f'#{size}-bits button[data-bit="1"]')
-        page.settle()
         shown = [page.script(INSPECTED)[0][size]["bytes"]]
-        shown += page.driver.script_async(FLIPS, size, list(range(2, fraction_bits)))
+        shown += [flip(size, bit) for bit in range(2, fraction_bits)]
         encoding = 1
         for bit, bytes_shown in zip(range(1, fraction_bits), shown):
             encoding |= 1 << bit
@@ -489,7 +514,9 @@ def check_inspector(page, command, failures):
 
     def alt(key):
         page.script("document.getElementById('number').focus()")
+        before = box()
         page.driver.keys(key)
+        page.wait_shown(changed_from=before)
 
     flips = []  # how many bits each size's walk flipped
     for size, (smallest, largest_subnormal, smallest_normal, largest) in extremes.items():

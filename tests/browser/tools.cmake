@@ -3,6 +3,7 @@
 # package.json beside this file pins, from the npm registry into FOLDER; a folder that holds them
 # already is kept.
 # Usage: cmake -DNPM=path -DFOLDER=folder -P tools.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../npm_limit.cmake)
 set(wanted "${CMAKE_CURRENT_LIST_DIR}/package.json")
 file(READ "${wanted}" manifest)
 string(JSON dependencies GET "${manifest}" dependencies)
@@ -33,7 +34,7 @@ file(COPY_FILE "${wanted}" "${FOLDER}/package.json")
 set(ENV{npm_config_cache} "${FOLDER}-cache")
 set(ENV{npm_config_update_notifier} false)
 execute_process(COMMAND "${NPM}" install --no-package-lock --no-audit --no-fund
-                WORKING_DIRECTORY "${FOLDER}" RESULT_VARIABLE status)
+                WORKING_DIRECTORY "${FOLDER}" RESULT_VARIABLE status TIMEOUT ${npm_limit})
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "could not install ${packages} from the npm registry (npm install failed "
                         "with ${status})")

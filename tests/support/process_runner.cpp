@@ -4,10 +4,20 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <csignal>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
+
+namespace {
+
+std::string hang_message() {
+    return "the run had not ended after " + std::to_string(run_limit_seconds) +
+           " s, and was ended as a hang";
+}
+
+} // namespace
 
 #ifdef _WIN32
 
@@ -43,6 +53,20 @@ std::string read_all(HANDLE h) {
     }
     CloseHandle(h);
     return text;
+}
+
+// Ends the process it watches once run_limit_seconds have passed, unless it has ended by then.
+struct watch {
+    HANDLE process;
+    bool ended_it = false;
+};
+
+DWORD WINAPI watch_process(void* watched) {
+    watch& w = *static_cast<watch*>(watched);
+    if (WaitForSingleObject(w.process, run_limit_seconds * 1000) == WAIT_TIMEOUT) {
+        w.ended_it = TerminateProcess(w.process, 1) != 0;
+    }
+    return 0;
 }
 
 } // namespace
@@ -84,9 +108,18 @@ run_result run_process(const std::vector<std::string>& command, stdout_to target
         CloseHandle(err_read);
         return result;
     }
+    watch watched{process.hProcess};
+    const HANDLE watcher = CreateThread(nullptr, 0, watch_process, &watched, 0, nullptr);
     result.out = read_all(out_read);
     result.err = read_all(err_read);
     WaitForSingleObject(process.hProcess, INFINITE);
+    if (watcher != nullptr) {
+        WaitForSingleObject(watcher, INFINITE);
+        CloseHandle(watcher);
+    }
+    if (watched.ended_it) {
+        result.error = hang_message();
+    }
     DWORD code = 0;
     GetExitCodeProcess(process.hProcess, &code);
     CloseHandle(process.hProcess);
@@ -149,6 +182,7 @@ run_result run_process(const std::vector<std::string>& command, stdout_to target
         close(out_pipe[1]);
         close(err_pipe[0]);
         close(err_pipe[1]);
+        alarm(run_limit_seconds); // kept across execv: SIGALRM ends a run that hangs
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -165,6 +199,9 @@ run_result run_process(const std::vector<std::string>& command, stdout_to target
     int wait_status = 0;
     waitpid(pid, &wait_status, 0);
     result.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
+    if (WIFSIGNALED(wait_status) && WTERMSIG(wait_status) == SIGALRM) {
+        result.error = hang_message();
+    }
     return result;
 }
 

@@ -18,7 +18,12 @@ struct run_result {
     std::string error; // why the process could not be started; empty when it was
 };
 
-// Runs command[0] with the rest of command as its arguments and waits for it to end.
+// How long a run may take before it is taken for a hang and ended: a start of the tool takes
+// milliseconds, and seconds under an emulator on a loaded machine.
+constexpr unsigned run_limit_seconds = 300;
+
+// Runs command[0] with the rest of command as its arguments and waits for it to end, however
+// long it takes, up to run_limit_seconds; a run still going then is ended, and its error says so.
 run_result run_process(const std::vector<std::string>& command, stdout_to target);
 
 #endif
