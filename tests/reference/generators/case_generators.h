@@ -30,7 +30,7 @@ public:
     // Passes over the next count cases, faster than making them.
     void pass_over(std::uint64_t count);
 
-    class generator; // the makers of every class, in case_generators.cpp
+    class generator; // the makers of every class (generator.h)
 
 private:
     std::unique_ptr<generator> make_;

@@ -2,6 +2,7 @@
 #include "musl_model.h"
 
 #include "exact_rounding.h"
+#include "number_syntax.h"
 
 #include <algorithm>
 #include <cctype>
@@ -50,7 +51,7 @@ struct musl_hex_digits {
 
 musl_hex_digits musl_read_hex(const std::string& text, long ld_bits, mpfr_t y, mpfr_t scratch) {
     musl_hex_digits r;
-    const char* s = after_blanks(text.c_str());
+    const char* s = text.c_str() + read_number(text).blanks;
     r.negative = *s == '-';
     if (*s == '+' || *s == '-') {
         ++s;
@@ -317,26 +318,25 @@ bool musl_value(const checked_size& size, const std::string& text, mpfr_t stored
         }
         return false;
     }
-    return is_hex(text.c_str()) ? musl_hexfloat(size, text, stored)
-                                : musl_decfloat(size, text, stored);
+    return read_number(text).hex_prefix ? musl_hexfloat(size, text, stored)
+                                        : musl_decfloat(size, text, stored);
 }
 
 expectation musl_outcome(const checked_size& size, const std::string& text) {
-    checked_size correctly_rounding = size;
-    correctly_rounding.library.musl_long_double_bits = 0;
-    expectation correct = rounded_outcome(correctly_rounding, text);
+    const expectation correct = rounded_outcome(size, text);
     mpfr_number value(64);
     if (!rounded_by_musl(parse(value.v, text), value.v)) {
         return correct; // nothing read, a NaN, an infinity or zero: nothing to round
     }
-    const bool hex = is_hex(text.c_str());
+    const subject_sequence number = read_number(text);
+    const bool hex = number.hex_prefix;
     mpfr_number stored(size.format.precision);
     expectation r;
     if (musl_value(size, text, stored.v)) {
         r.result.kind = outcome::out_of_range;
         // A negative decimal value reported where the same value positive carries and is
         // written: its tail was counted the wrong way.
-        const size_t sign = text.size() - std::string(after_blanks(text.c_str())).size();
+        const size_t sign = number.blanks;
         if (!hex && text[sign] == '-' &&
             !musl_decfloat(size, text.substr(0, sign) + "+" + text.substr(sign + 1), stored.v)) {
             r.note = library_rule::negative_tail_rounded_down;

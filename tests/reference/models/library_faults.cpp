@@ -2,8 +2,9 @@
 #include "library_faults.h"
 
 #include "exact_rounding.h"
+#include "number_syntax.h"
 
-#include <cctype>
+#include <algorithm>
 
 namespace {
 
@@ -52,50 +53,19 @@ std::string largest_double_line(bool negative, long scale, int digits) {
 } // namespace
 
 std::string exponent_limited(const std::string& text, long limit) {
-    const char* const begin = text.c_str();
-    const char* s = after_blanks(begin);
-    if (*s == '+' || *s == '-') {
-        ++s;
-    }
-    if (is_hex(s)) {
+    const subject_sequence number = read_number(text);
+    if (number.kind != number_kind::decimal || number.exponent.empty()) {
         return text;
     }
-    const char* const digits = s;
-    while (std::isdigit(static_cast<unsigned char>(*s)) != 0) {
-        ++s;
-    }
-    const bool whole = s != digits;
-    bool fraction = false;
-    if (*s == '.') {
-        ++s;
-        fraction = std::isdigit(static_cast<unsigned char>(*s)) != 0;
-        while (std::isdigit(static_cast<unsigned char>(*s)) != 0) {
-            ++s;
-        }
-    }
-    if ((!whole && !fraction) || (*s != 'e' && *s != 'E')) {
+    const std::string_view digits = number.exponent;
+    const std::string_view significant =
+        digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
+    if (significant.size() < 10 &&
+        (significant.empty() || std::stol(std::string(significant)) <= limit)) {
         return text;
     }
-    ++s;
-    if (*s == '+' || *s == '-') {
-        ++s;
-    }
-    const char* const exponent = s;
-    while (*s == '0') {
-        ++s;
-    }
-    const char* const significant = s;
-    while (std::isdigit(static_cast<unsigned char>(*s)) != 0) {
-        ++s;
-    }
-    if (s == exponent) {
-        return text; // "e" without digits is not an exponent
-    }
-    const std::string magnitude(significant, s);
-    if (magnitude.size() < 10 && (magnitude.empty() || std::stol(magnitude) <= limit)) {
-        return text;
-    }
-    return std::string(begin, exponent) + std::to_string(limit) + std::string(s);
+    const size_t at = static_cast<size_t>(digits.data() - text.data());
+    return text.substr(0, at) + std::to_string(limit) + text.substr(at + digits.size());
 }
 
 void misread_subnormal_tie(const checked_size& size, const std::string& text, expectation* r) {
@@ -105,7 +75,7 @@ void misread_subnormal_tie(const checked_size& size, const std::string& text, ex
         largest_k = precision == f.precision ? k : largest_k;
     }
     // Such a value is tiny and inexact, so the plain rule reports it out of range.
-    if (largest_k == 0 || r->result.kind != outcome::out_of_range || is_hex(text.c_str())) {
+    if (largest_k == 0 || r->result.kind != outcome::out_of_range || read_number(text).hex_prefix) {
         return;
     }
     mpfr_number value(f.precision);
@@ -144,10 +114,11 @@ void drop_nan_sign(expectation* r, library_rule rule) {
 }
 
 void allow_double_overflow_edge(const checked_size& size, const std::string& text, expectation* r) {
-    if (!is_binary64(size.format) || r->result.kind != outcome::line || is_hex(text.c_str())) {
+    const subject_sequence number = read_number(text);
+    if (!is_binary64(size.format) || r->result.kind != outcome::line || number.hex_prefix) {
         return;
     }
-    const bool negative = starts_negative(text.c_str());
+    const bool negative = number.negative();
     const int digits = digits_after_point_of(size.size);
     // The comparison of lines is the cheap test; the exact distance is measured only after it.
     if (r->result.line == largest_double_line(negative, 0, digits) &&

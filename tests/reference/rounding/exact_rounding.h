@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// What the three parts of the exact reference share: reading a text as the C library does
-// (blanks, sign, base) and exactly with MPFR, rounding into a format, the fixed-notation line,
-// and the outcome of a library that rounds correctly. exact_reference.cpp holds them; the models
-// of the libraries that do otherwise, library_faults.cpp and musl_model.cpp, build on them.
+// The core of the exact reference, under everything else in it: reading a text exactly with MPFR,
+// rounding into a format, the fixed-notation line, and the outcome of a library that rounds
+// correctly. The models of the libraries that do otherwise (models/) build on it; it calls nothing
+// above it.
 #ifndef FPSTORED_TESTS_REFERENCE_EXACT_ROUNDING_H
 #define FPSTORED_TESTS_REFERENCE_EXACT_ROUNDING_H
 
@@ -12,12 +12,6 @@
 
 #include <string>
 
-// Where the number proper starts: after the blanks that the conversion skips.
-const char* after_blanks(const char* s);
-bool starts_negative(const char* s);
-// Hexadecimal when "0x" follows the blanks and sign.
-bool is_hex(const char* s);
-
 struct parsed {
     bool consumed;          // any character was converted
     bool beyond_mpfr_range; // the value overflows even MPFR's own exponent range
@@ -26,7 +20,7 @@ struct parsed {
 };
 
 // Parses text into x at x's precision with an unbounded exponent, rounding to nearest, ties to
-// even.
+// even; in base 16 where "0x" follows the blanks and sign.
 parsed parse(mpfr_t x, const std::string& text);
 
 // While it lives, MPFR's exponent range is the format's, its subnormals included: MPFR writes a
