@@ -25,7 +25,6 @@ import sys
 import tempfile
 
 ENGINES = ("chromium", "firefox", "webkit")
-KEYS = ("select_all", "backspace", "tab", "enter", "alt_up", "alt_down")  # besides printable text
 
 
 class Missing(Exception):

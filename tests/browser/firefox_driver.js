@@ -28,19 +28,9 @@ function run_body_async(body, args) {
     return new Promise((done) => new Function(body).apply(null, [...args, done])); // eslint-disable-line no-new-func
 }
 
-async function main() {
-    const browser = await puppeteer.launch({
-        browser: 'firefox',
-        executablePath: settings.firefox,
-        headless: true,
-        extraPrefsFirefox: preferences,
-        protocolTimeout: 600000,
-    });
-    const page = await browser.newPage();
-    await page.setViewport({ width: settings.width, height: settings.height });
-    page.setDefaultTimeout(600000);
-
-    const ops = {
+// The driver's operations on the started browser and its page, by the names drivers.py calls.
+function operations(browser, page) {
+    return {
         started: async () => null,
         open: async (url) => {
             await page.goto('about:blank');
@@ -93,6 +83,21 @@ async function main() {
             return null;
         },
     };
+}
+
+async function main() {
+    const browser = await puppeteer.launch({
+        browser: 'firefox',
+        executablePath: settings.firefox,
+        headless: true,
+        extraPrefsFirefox: preferences,
+        protocolTimeout: 600000,
+    });
+    const page = await browser.newPage();
+    await page.setViewport({ width: settings.width, height: settings.height });
+    page.setDefaultTimeout(600000);
+
+    const ops = operations(browser, page);
 
     const lines = readline.createInterface({ input: process.stdin });
     for await (const line of lines) {
