@@ -1,21 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The inspector under each row of the page: what the C library made of the text in that size
-// (web/inspect.cpp gives its facts in one call), laid out with the arithmetic that follows from
-// them (exact-decimal.js). Its elements have the ids S-PART (f-read, d-exact, ld-bits, …) and
+// (web/inspect.cpp gives its facts in one call), laid out with the figures that follow from them
+// (figures.js). Its elements have the ids S-PART (f-read, d-exact, ld-bits, …) and
 // carry what they show in data attributes, for tests; the step buttons and the bits hand the
 // text of a new value to the page.
 'use strict';
 
 const inspector = (() => {
-    const types = {
-        f: { name: 'float', call: 'strtof', bits: 32, exponent_bits: 8 },
-        d: { name: 'double', call: 'strtod', bits: 64, exponent_bits: 11 },
-        ld: { name: 'long double', call: 'strtold', bits: 128, exponent_bits: 15 },
-    };
-    for (const type of Object.values(types)) {
-        type.fraction_bits = type.bits - 1 - type.exponent_bits;
-        type.bias = 2 ** (type.exponent_bits - 1) - 1;
-    }
+    const types = figures.types;
     const template = document.getElementById('inspector');
     const parts = {};
 
@@ -31,8 +23,23 @@ const inspector = (() => {
         }
         own.type.textContent = type.name;
         own.bits.setAttribute('aria-label', `The ${type.bits} bits of the ${type.name}, the sign first`);
-        // One button a bit, the most significant first, with data-bit counted from the least
-        // significant; one of them is in the tab order, and the arrow keys move between them.
+        create_bits(own, size, move);
+        own.down.addEventListener('click', () => own.facts && move(size, own.facts.prev_hex));
+        own.up.addEventListener('click', () => own.facts && move(size, own.facts.next_hex));
+        for (const part of ['exact', 'error', 'prev', 'next', 'interval']) {
+            own[part].addEventListener('click', show_all);
+        }
+        own.down.setAttribute('aria-label', `The previous ${type.name}`);
+        own.up.setAttribute('aria-label', `The next ${type.name}`);
+        row.append(element);
+        parts[size] = own;
+        return element;
+    }
+
+    // One button a bit, the most significant first, with data-bit counted from the least
+    // significant; one of them is in the tab order, and the arrow keys move between them.
+    function create_bits(own, size, move) {
+        const type = types[size];
         const groups = [['sign', 1], ['exponent', type.exponent_bits], ['fraction', type.fraction_bits]];
         let bit = type.bits;
         for (const [field, count] of groups) {
@@ -71,16 +78,6 @@ const inspector = (() => {
             next.tabIndex = 0;
             next.focus();
         });
-        own.down.addEventListener('click', () => own.facts && move(size, own.facts.prev_hex));
-        own.up.addEventListener('click', () => own.facts && move(size, own.facts.next_hex));
-        for (const part of ['exact', 'error', 'prev', 'next', 'interval']) {
-            own[part].addEventListener('click', show_all);
-        }
-        own.down.setAttribute('aria-label', `The previous ${type.name}`);
-        own.up.setAttribute('aria-label', `The next ${type.name}`);
-        row.append(element);
-        parts[size] = own;
-        return element;
     }
 
     // The encoding in hex with one bit flipped; the page turns it into a value's text.
@@ -122,29 +119,10 @@ const inspector = (() => {
         own.hex.textContent = '';
     }
 
-    // The facts of the module's answer for a size (inspect.cpp says their order).
-    function facts_of(answer) {
-        const [read, erange, kind, sign, exact, hex, bytes, prev, next, prev_hex, next_hex] =
-            answer.split('\n');
-        return { read: Number(read), erange: erange === '1', kind, sign, exact, hex, bytes, prev,
-            next, prev_hex, next_hex };
-    }
-
+    // The words for a value's class, and for the library's report.
     const class_words = {
         normal: 'normal', subnormal: 'subnormal', zero: 'zero', infinity: 'infinity', nan: 'NaN',
     };
-
-    function report_of(facts) {
-        if (facts.read === 0) {
-            return 'invalid';
-        }
-        if (!facts.erange) {
-            return 'none';
-        }
-        const big = facts.kind === 'infinity' ||
-            (facts.kind === 'normal' && !/^-?0\./.test(facts.exact));
-        return big ? 'overflow' : 'underflow';
-    }
 
     function report_words(report, type, facts) {
         const returned = `${type.call} returned ${facts.hex}`;
@@ -159,31 +137,6 @@ const inspector = (() => {
         default:
             return '';
         }
-    }
-
-    // An encoding's bits, the most significant first, from its hex digits.
-    function bits_of(hex) {
-        let bits = '';
-        for (const digit of hex) {
-            bits += parseInt(digit, 16).toString(2).padStart(4, '0');
-        }
-        return bits;
-    }
-
-    // The exponent of the unit in the last place of a finite value with this biased exponent.
-    function unit_exponent(type, biased) {
-        return Math.max(biased, 1) - type.bias - type.fraction_bits;
-    }
-
-    // How many leading characters of the stored value's full form the typed value's shares.
-    function shared_length(stored, typed) {
-        const t = typed.includes('.') ? typed : typed + '.';
-        let i = 0;
-        while (i < stored.length && stored[i] === (i < t.length ? t[i] : '0')) {
-            i++;
-        }
-        // Only digits count: a shared sign or point alone sets nothing apart.
-        return /\d/.test(stored.slice(0, i)) ? i : 0;
     }
 
     // A value's digits in an element, with the part it shares with the read value set apart. A
@@ -268,67 +221,57 @@ const inspector = (() => {
     // The inspector for text, of which the module's answer is `answer`.
     function show(size, text, answer) {
         const own = parts[size];
-        const type = types[size];
-        const facts = facts_of(answer);
-        own.facts = facts;
+        const figure = figures.of(size, text, answer);
+        own.facts = figure.facts;
         own.element.hidden = false;
-        const finite = facts.kind !== 'infinity' && facts.kind !== 'nan';
+        show_read(own, figure);
+        show_class(own, figure);
+        show_encoding(own, figure);
+        show_error(own, figure);
+        show_neighbours(own, figure);
+        show_interval(own, figure);
+        if (figure.line === null) {
+            own.line.hidden = true;
+        } else {
+            own.line.hidden = false;
+            show_line(own, figure.line);
+        }
+    }
 
-        // What was read: a count of bytes, and of characters too, since all the C function
-        // reads (white space, signs, digits, letters) is ASCII.
-        const read = text.slice(0, facts.read);
+    // What was read: a count of bytes, and of characters too, since all the C function reads
+    // (white space, signs, digits, letters) is ASCII.
+    function show_read(own, { facts, read, rest }) {
         data(own.read, { length: String(facts.read) });
         if (facts.read === 0) {
             own.read.textContent = '';
             set_text(own['read-note'], 'Nothing could be read.');
-        } else {
-            const rest = text.slice(facts.read);
-            const ignored = document.createElement('span');
-            ignored.className = 'ignored';
-            ignored.textContent = rest.length > 40 ? rest.slice(0, 40) + '…' : rest;
-            own.read.replaceChildren(read.length > 80 ? read.slice(0, 80) + '…' : read, ignored);
-            const count = (n) => `${n.toLocaleString('en')} character${n === 1 ? '' : 's'}`;
-            set_text(own['read-note'], rest === ''
-                ? `(${count(read.length)}, all of the text)`
-                : `(${count(read.length)} read; the rest, ${count(rest.length)}, ignored)`);
+            return;
         }
+        const ignored = document.createElement('span');
+        ignored.className = 'ignored';
+        ignored.textContent = rest.length > 40 ? rest.slice(0, 40) + '…' : rest;
+        own.read.replaceChildren(read.length > 80 ? read.slice(0, 80) + '…' : read, ignored);
+        const count = (n) => `${n.toLocaleString('en')} character${n === 1 ? '' : 's'}`;
+        set_text(own['read-note'], rest === ''
+            ? `(${count(read.length)}, all of the text)`
+            : `(${count(read.length)} read; the rest, ${count(rest.length)}, ignored)`);
+    }
 
-        // The class and the sign, and the library's report.
-        const report = report_of(facts);
+    // The class and the sign, and the library's report.
+    function show_class(own, { type, facts, report }) {
         data(own.class, { class: facts.kind, sign: facts.sign });
         set_text(own.class, `${class_words[facts.kind]}, ${facts.sign === '-' ? 'negative' : 'positive'}`);
         data(own.report, { report });
         set_text(own.report, report === 'none' ? '' : ' — ' + report_words(report, type, facts));
+    }
 
-        // The value in full, its forms and its bits.
-        const stored = finite ? exact_decimal.parse(facts.exact) : null;
-        const field = bits_of(facts.bytes).slice(1, 1 + type.exponent_bits);
-        const biased = parseInt(field, 2);
-        const u = unit_exponent(type, biased);
-        // The error, stored - read: a decimal text's in decimal; a hexadecimal one's in binary
-        // first, where it is most often 0 (the box holds the %a form after a step).
-        const typed = finite && facts.read > 0 ? exact_decimal.of_text(read) : null;
-        let error = null;
-        let ulps = '';
-        let typed_value = null;
-        if (typed !== null && typed.decimal) {
-            typed_value = typed.decimal;
-            error = exact_decimal.subtract(stored, typed_value);
-            ulps = exact_decimal.in_units(error, u);
-        } else if (typed !== null) {
-            const difference = exact_decimal.binary_difference(
-                exact_decimal.of_encoding(facts.bytes, type.exponent_bits), typed.binary);
-            error = exact_decimal.of_binary(difference);
-            ulps = exact_decimal.in_units(difference, u);
-            typed_value = exact_decimal.subtract(stored, error);
-        }
+    // The value in full, its forms and its bits.
+    function show_encoding(own, { type, facts, finite, bits, biased, shared }) {
         data(own.exact, { value: facts.exact });
-        show_digits(own.exact, facts.exact,
-            typed_value === null ? 0 : shared_length(facts.exact, exact_decimal.text_of(typed_value)));
+        show_digits(own.exact, facts.exact, shared);
         set_text(own.hex, facts.hex);
         data(own.bytes, { hex: facts.bytes });
         set_text(own.bytes, facts.bytes.match(/../g).join(' '));
-        const bits = bits_of(facts.bytes);
         for (let i = 0; i < type.bits; i++) {
             const button = own.buttons[i];
             if (button.textContent !== bits[i]) {
@@ -345,23 +288,26 @@ const inspector = (() => {
                   ? `: subnormal or zero, 2^${1 - type.bias} with the implicit bit 0`
                   : ` − bias ${type.bias} = ${biased - type.bias}, with the implicit bit 1`) +
               `; ${type.fraction_bits} bits of fraction`);
+    }
 
-        // The error, exactly and in units in the last place.
+    // The error, exactly and in units in the last place.
+    function show_error(own, { facts, finite, error, ulps, u }) {
         if (error !== null) {
             const error_text = exact_decimal.text_of(error);
             data(own.error, { value: error_text, ulps });
             show_digits(own.error, error_text);
             set_text(own.ulps, `(${ulps} units in the last place, 2^${u})`);
-        } else {
-            data(own.error, { value: '', ulps: '' });
-            show_digits(own.error, finite && facts.read > 0
-                ? 'the read number is too long to write out in full'
-                : facts.read === 0 ? 'nothing read' : `none to give for ${class_words[facts.kind]}`);
-            set_text(own.ulps, '');
+            return;
         }
+        data(own.error, { value: '', ulps: '' });
+        show_digits(own.error, finite && facts.read > 0
+            ? 'the read number is too long to write out in full'
+            : facts.read === 0 ? 'nothing read' : `none to give for ${class_words[facts.kind]}`);
+        set_text(own.ulps, '');
+    }
 
-        // The neighbours, and the interval of numbers stored as this value.
-        // A NaN has no neighbours.
+    // The neighbours; a NaN has none.
+    function show_neighbours(own, { facts }) {
         const nan = facts.kind === 'nan';
         data(own.prev, { value: nan ? '' : facts.prev });
         data(own.next, { value: nan ? '' : facts.next });
@@ -369,67 +315,24 @@ const inspector = (() => {
         show_digits(own.next, nan ? 'none' : facts.next);
         own.down.disabled = nan || facts.prev === facts.exact;
         own.up.disabled = nan || facts.next === facts.exact;
-        const even = (parseInt(facts.bytes.slice(-1), 16) & 1) === 0;
-        let interval = null;
-        if (nan) {
+    }
+
+    // The interval of numbers stored as this value.
+    function show_interval(own, { facts, interval }) {
+        if (interval === null) {
             data(own.interval, { low: '', high: '', 'low-closed': '', 'high-closed': '' });
             show_digits(own.interval, 'no number is stored as NaN');
             set_text(own['interval-note'], '');
-        } else {
-            let low;
-            let high;
-            let closed = [even, even];
-            if (facts.kind === 'infinity') {
-                // From the overflow threshold on: the largest value and half its unit in the
-                // last place, which itself rounds to infinity.
-                closed = [true, true];
-                const negative = facts.sign === '-';
-                const largest = exact_decimal.parse(negative ? facts.next : facts.prev);
-                const half_unit = exact_decimal.two_to(unit_exponent(type, all_ones - 1) - 1);
-                const edge = exact_decimal.text_of(negative ? exact_decimal.subtract(largest, half_unit)
-                    : exact_decimal.add(largest, half_unit));
-                [low, high] = negative ? ['-inf', edge] : [edge, 'inf'];
-            } else {
-                const half_unit = exact_decimal.two_to(u - 1);
-                const prev = facts.prev === '-inf' ? exact_decimal.subtract(stored, half_unit)
-                    : exact_decimal.half(exact_decimal.add(exact_decimal.parse(facts.prev), stored));
-                const next = facts.next === 'inf' ? exact_decimal.add(stored, half_unit)
-                    : exact_decimal.half(exact_decimal.add(stored, exact_decimal.parse(facts.next)));
-                interval = { prev, next };
-                low = exact_decimal.text_of(prev);
-                high = exact_decimal.text_of(next);
-            }
-            data(own.interval, { low, high, 'low-closed': closed[0] ? '1' : '0',
-                'high-closed': closed[1] ? '1' : '0' });
-            show_digits(own.interval, `${closed[0] ? '[' : '('}${low}, ${high}${closed[1] ? ']' : ')'}`);
-            set_text(own['interval-note'], facts.kind === 'infinity'
-                ? 'every number from the overflow threshold on, which the largest value does not reach'
-                : `the midpoints to the neighbours; ties go to the even significand, ` +
-                  (even ? 'this one, so both ends belong to it' : 'the neighbours\', so neither end belongs to it'));
+            return;
         }
-
-        // The number line, from the previous value to the next.
-        if (interval === null) {
-            own.line.hidden = true;
-        } else {
-            own.line.hidden = false;
-            const lo = facts.prev === '-inf' ? exact_decimal.subtract(interval.prev, exact_decimal.subtract(stored, interval.prev))
-                : exact_decimal.parse(facts.prev);
-            const hi = facts.next === 'inf' ? exact_decimal.add(interval.next, exact_decimal.subtract(interval.next, stored))
-                : exact_decimal.parse(facts.next);
-            const position = (v) => exact_decimal.position(v, lo, hi);
-            const points = [
-                ['neighbour', 0, 'previous'],
-                ['end', position(interval.prev), even ? '[' : '('],
-                ['stored', position(stored), 'stored'],
-                ['end', position(interval.next), even ? ']' : ')'],
-                ['neighbour', 1, 'next'],
-            ];
-            if (typed_value !== null) {
-                points.push(['typed', position(typed_value), 'read']);
-            }
-            show_line(own, points);
-        }
+        const { low, high, closed, even } = interval;
+        data(own.interval, { low, high, 'low-closed': closed[0] ? '1' : '0',
+            'high-closed': closed[1] ? '1' : '0' });
+        show_digits(own.interval, `${closed[0] ? '[' : '('}${low}, ${high}${closed[1] ? ']' : ')'}`);
+        set_text(own['interval-note'], facts.kind === 'infinity'
+            ? 'every number from the overflow threshold on, which the largest value does not reach'
+            : `the midpoints to the neighbours; ties go to the even significand, ` +
+              (even ? 'this one, so both ends belong to it' : 'the neighbours\', so neither end belongs to it'));
     }
 
     // The text of the value before or after the one the size's inspector shows; null when there

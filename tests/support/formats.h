@@ -108,8 +108,8 @@ struct c_library {
     known_faults faults;
     // musl reads texts with arithmetic of its own in long double, of this many bits (0: not
     // musl), and the reference runs the same steps (musl_decfloat and musl_hexfloat in
-    // exact_reference.cpp). What follows from them, measured on emscripten's musl 1.2.2 under
-    // node in all three sizes:
+    // tests/reference/models/musl_model.cpp). What follows from them, measured on emscripten's
+    // musl 1.2.2 under node in all three sizes:
     // - decimal texts are rounded correctly, with tininess decided before rounding, but a tiny
     //   inexact result whose rounding carries it up to the next power of two (the smallest
     //   normal, or a subnormal power of two, the smallest subnormal included) is not reported:

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: MIT
+// The figures of an inspection, from what the C library made of a text in one size (web/
+// inspect.cpp gives its facts) with exact arithmetic (exact-decimal.js): what was read, the
+// report, the encoding's fields, the error, the interval of numbers stored as the value and the
+// points of its number line. Nothing here touches the page; inspector.js lays the figures out.
+'use strict';
+
+const figures = (() => {
+    const types = {
+        f: { name: 'float', call: 'strtof', bits: 32, exponent_bits: 8 },
+        d: { name: 'double', call: 'strtod', bits: 64, exponent_bits: 11 },
+        ld: { name: 'long double', call: 'strtold', bits: 128, exponent_bits: 15 },
+    };
+    for (const type of Object.values(types)) {
+        type.fraction_bits = type.bits - 1 - type.exponent_bits;
+        type.bias = 2 ** (type.exponent_bits - 1) - 1;
+    }
+
+    // The facts of the module's answer for a size (inspect.cpp says their order).
+    function facts_of(answer) {
+        const [read, erange, kind, sign, exact, hex, bytes, prev, next, prev_hex, next_hex] =
+            answer.split('\n');
+        return { read: Number(read), erange: erange === '1', kind, sign, exact, hex, bytes, prev,
+            next, prev_hex, next_hex };
+    }
+
+    // What the C function said of the value: nothing read, nothing to report, or, with ERANGE,
+    // an overflow or an underflow.
+    function report_of(facts) {
+        if (facts.read === 0) {
+            return 'invalid';
+        }
+        if (!facts.erange) {
+            return 'none';
+        }
+        const big = facts.kind === 'infinity' ||
+            (facts.kind === 'normal' && !/^-?0\./.test(facts.exact));
+        return big ? 'overflow' : 'underflow';
+    }
+
+    // An encoding's bits, the most significant first, from its hex digits.
+    function bits_of(hex) {
+        let bits = '';
+        for (const digit of hex) {
+            bits += parseInt(digit, 16).toString(2).padStart(4, '0');
+        }
+        return bits;
+    }
+
+    // The exponent of the unit in the last place of a finite value with this biased exponent.
+    function unit_exponent(type, biased) {
+        return Math.max(biased, 1) - type.bias - type.fraction_bits;
+    }
+
+    // How many leading characters of the stored value's full form the typed value's shares.
+    function shared_length(stored, typed) {
+        const t = typed.includes('.') ? typed : typed + '.';
+        let i = 0;
+        while (i < stored.length && stored[i] === (i < t.length ? t[i] : '0')) {
+            i++;
+        }
+        // Only digits count: a shared sign or point alone sets nothing apart.
+        return /\d/.test(stored.slice(0, i)) ? i : 0;
+    }
+
+    // The error, stored - read, and the same in units in the last place (2^u): a decimal text's
+    // in decimal; a hexadecimal one's in binary first, where it is most often 0 (the box holds
+    // the %a form after a step). With the read value; all null when there is no error to give.
+    function error_of(type, facts, read, stored, u) {
+        const typed = stored !== null && facts.read > 0 ? exact_decimal.of_text(read) : null;
+        if (typed === null) {
+            return { error: null, ulps: '', typed_value: null };
+        }
+        if (typed.decimal) {
+            const error = exact_decimal.subtract(stored, typed.decimal);
+            return { error, ulps: exact_decimal.in_units(error, u), typed_value: typed.decimal };
+        }
+        const difference = exact_decimal.binary_difference(
+            exact_decimal.of_encoding(facts.bytes, type.exponent_bits), typed.binary);
+        const error = exact_decimal.of_binary(difference);
+        return { error, ulps: exact_decimal.in_units(difference, u),
+            typed_value: exact_decimal.subtract(stored, error) };
+    }
+
+    // The numbers stored as the value: its ends' texts, whether each belongs to it, and for a
+    // finite value the ends themselves (prev and next). A midpoint goes to the neighbour with the
+    // even significand; an infinity takes every number from the overflow threshold on (the
+    // largest value and half its unit in the last place), which itself rounds to infinity. Null
+    // for a NaN.
+    function interval_of(type, facts, stored, u) {
+        if (facts.kind === 'nan') {
+            return null;
+        }
+        const even = (parseInt(facts.bytes.slice(-1), 16) & 1) === 0;
+        if (facts.kind === 'infinity') {
+            const negative = facts.sign === '-';
+            const largest = exact_decimal.parse(negative ? facts.next : facts.prev);
+            const all_ones = 2 ** type.exponent_bits - 1;
+            const half_unit = exact_decimal.two_to(unit_exponent(type, all_ones - 1) - 1);
+            const edge = exact_decimal.text_of(negative ? exact_decimal.subtract(largest, half_unit)
+                : exact_decimal.add(largest, half_unit));
+            const [low, high] = negative ? ['-inf', edge] : [edge, 'inf'];
+            return { low, high, closed: [true, true], even, prev: null, next: null };
+        }
+        const half_unit = exact_decimal.two_to(u - 1);
+        const prev = facts.prev === '-inf' ? exact_decimal.subtract(stored, half_unit)
+            : exact_decimal.half(exact_decimal.add(exact_decimal.parse(facts.prev), stored));
+        const next = facts.next === 'inf' ? exact_decimal.add(stored, half_unit)
+            : exact_decimal.half(exact_decimal.add(stored, exact_decimal.parse(facts.next)));
+        return { low: exact_decimal.text_of(prev), high: exact_decimal.text_of(next),
+            closed: [even, even], even, prev, next };
+    }
+
+    // The number line of a finite value, from the previous value to the next (a neighbour past
+    // the largest value as far from the interval's end as the value is): [name, position from 0
+    // to 1, label] of each mark.
+    function line_points(facts, stored, interval, typed_value) {
+        const { prev, next, even } = interval;
+        const lo = facts.prev === '-inf' ? exact_decimal.subtract(prev, exact_decimal.subtract(stored, prev))
+            : exact_decimal.parse(facts.prev);
+        const hi = facts.next === 'inf' ? exact_decimal.add(next, exact_decimal.subtract(next, stored))
+            : exact_decimal.parse(facts.next);
+        const position = (v) => exact_decimal.position(v, lo, hi);
+        const points = [
+            ['neighbour', 0, 'previous'],
+            ['end', position(prev), even ? '[' : '('],
+            ['stored', position(stored), 'stored'],
+            ['end', position(next), even ? ']' : ')'],
+            ['neighbour', 1, 'next'],
+        ];
+        if (typed_value !== null) {
+            points.push(['typed', position(typed_value), 'read']);
+        }
+        return points;
+    }
+
+    // Every figure of an inspection of text in the size, of which the module's answer is
+    // `answer`.
+    function of(size, text, answer) {
+        const type = types[size];
+        const facts = facts_of(answer);
+        const finite = facts.kind !== 'infinity' && facts.kind !== 'nan';
+        const read = text.slice(0, facts.read);
+        const bits = bits_of(facts.bytes);
+        const biased = parseInt(bits.slice(1, 1 + type.exponent_bits), 2);
+        const u = unit_exponent(type, biased);
+        const stored = finite ? exact_decimal.parse(facts.exact) : null;
+        const { error, ulps, typed_value } = error_of(type, facts, read, stored, u);
+        const interval = interval_of(type, facts, stored, u);
+        return {
+            type, facts, finite, read, rest: text.slice(facts.read), report: report_of(facts), bits,
+            biased, u, stored, error, ulps, typed_value, interval,
+            shared: typed_value === null ? 0 : shared_length(facts.exact, exact_decimal.text_of(typed_value)),
+            line: interval === null || !finite ? null : line_points(facts, stored, interval, typed_value),
+        };
+    }
+
+    return { types, of };
+})();
