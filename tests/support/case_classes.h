@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The classes of generated cases, as plain data from their table, case_classes.def: the exact
-// reference makes their texts (reference/case_generators.h), the oracle and the replay of case
-// files slice their tests by them, and tests/CMakeLists.txt reads the table to name those tests.
+// reference makes their texts (reference/generators/case_generators.h), the oracle and the
+// replay of case files slice their tests by them, and tests/CMakeLists.txt reads the table to
+// name those tests.
 #ifndef FPSTORED_TESTS_SUPPORT_CASE_CLASSES_H
 #define FPSTORED_TESTS_SUPPORT_CASE_CLASSES_H
 
