@@ -238,12 +238,16 @@ def check_sound(page, tool, start, failures):
         began = time.monotonic()
         for what, shown, wanted in scenario(run):
             if not passes(shown, wanted):
-                shown_text = page_short(shown)
-                failures.append(f"{name}: {what}: the page shows {shown_text}, where it should "
-                                f"show {wanted if isinstance(wanted, Expect) else page_short(wanted)}")
+                failures.append(f"{name}: {what}: {difference(shown, wanted)}")
         print(f"  {name}: {time.monotonic() - began:.1f} s")
 
 
-def page_short(value):
-    """A value as a failure shows it: a long one by its ends."""
-    return short(repr(value))
+def difference(shown, wanted):
+    """What the page shows against what it should, row by row for the rows, long values by
+    their ends."""
+    if isinstance(wanted, Expect):
+        return f"the page shows {short(repr(shown))}, where it should show {wanted}"
+    if isinstance(shown, dict) and isinstance(wanted, dict) and shown.keys() == wanted.keys():
+        return "; ".join(f"the {key} row shows {short(repr(shown[key]))}, where it should show "
+                         f"{short(repr(wanted[key]))}" for key in wanted if shown[key] != wanted[key])
+    return f"the page shows {short(repr(shown))}, where it should show {short(repr(wanted))}"

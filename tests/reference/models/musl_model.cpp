@@ -323,7 +323,7 @@ bool musl_value(const checked_size& size, const std::string& text, mpfr_t stored
 }
 
 expectation musl_outcome(const checked_size& size, const std::string& text) {
-    const expectation correct = rounded_outcome(size, text);
+    expectation correct = rounded_outcome(size, text);
     mpfr_number value(64);
     if (!rounded_by_musl(parse(value.v, text), value.v)) {
         return correct; // nothing read, a NaN, an infinity or zero: nothing to round
