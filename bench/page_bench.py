@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 """Times the page fpstored.html in each browser engine of the browser test: from opening it (as
-a file) to its module ready; a keystroke to the three rows and their inspectors updated, for
-0.1, for a 1,000-digit number and for 4e-4951, whose long double has 11,500 digits; a paste of 100,000 digits to the next frame drawn; and, after 100,000 updates, the
-module's stack pointer and memory and the JavaScript heap (where the engine tells it); and the
-size of the page, one file. Prints the medians with the 10 % and 90 % marks.
+a file) to its module ready; a keystroke to the next frame after the three rows and their
+inspectors are drawn, layout included, for 0.1, for a 1,000-digit number and for 4e-4951, whose
+long double has 11,500 digits; a paste of 100,000 digits to the next frame drawn; and, after
+100,000 updates, the module's stack pointer and memory and the JavaScript heap (where the engine
+tells it); and the size of the page, one file. Prints the medians with the 10 % and 90 % marks.
 
 Usage: bench/page_bench.py PAGE TOOLS [ROUNDS] [ENGINE...]
   PAGE    the wasm build's fpstored.html
@@ -21,19 +22,24 @@ import sys
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "browser"))
-import browser_test  # noqa: E402  (its page, its soak)
 import drivers  # noqa: E402  (the one place that starts the browsers)
+from page import Page  # noqa: E402  (the page with its waits)
+from sound_part import SOAK  # noqa: E402  (the long session)
 
 # Set after the page has loaded: around each keystroke, the time of its keydown (captured before
-# the page sees it) and of the end of its input event on the window (after the page's own
-# handler, which updates the rows synchronously, on the box), with the inspection that the page
-# does before its next frame done there too.
+# the page sees it) and of the next frame after it is drawn. The page updates the rows in its
+# input handler and the inspectors in its next animation frame, before this probe's callback of
+# that frame; the task after it runs once the frame is drawn, with the layout read to be sure
+# that it was done.
 PROBE = """
 window.fpstoredBench = {keys: []};
 window.addEventListener('keydown', () => { fpstoredBench.down = performance.now(); }, true);
 window.addEventListener('input', (event) => {
-    fpstored.inspect_now();
-    fpstoredBench.keys.push([event.target.value, performance.now() - fpstoredBench.down]);
+    const [value, down] = [event.target.value, fpstoredBench.down];
+    requestAnimationFrame(() => setTimeout(() => {
+        void document.body.offsetHeight;
+        fpstoredBench.keys.push([value, performance.now() - down]);
+    }, 0));
 });
 """
 
@@ -58,7 +64,7 @@ def summary(values):
 def bench(engine, url, tools, rounds):
     driver = drivers.start(engine, tools=tools)
     try:
-        page = browser_test.Page(driver, url)
+        page = Page(driver, url)
         ready = []
         for _ in range(rounds):
             page.open("#0.1")
@@ -73,14 +79,20 @@ def bench(engine, url, tools, rounds):
             page.type(text[:-1])
             page.script("fpstoredBench.keys = []")
             for _ in range(rounds):
-                driver.keys(text[-1], "backspace")
+                driver.keys(text[-1])
+                page.wait_shown(text)
+                driver.keys("backspace")
+                page.wait_shown(text[:-1])
+            page.wait_until("the last frame was timed", "return fpstoredBench.keys.length >= arguments[0]",
+                            2 * rounds)
             keys = [ms for value, ms in page.script("return fpstoredBench.keys") if value == text]
-            print(f"  a keystroke to the rows and inspectors, {name} ({len(keys)} keys): {summary(keys)}")
+            print(f"  a keystroke to the next frame with the rows and inspectors drawn, {name} "
+                  f"({len(keys)} keys): {summary(keys)}")
         pastes = [driver.script_async(PASTE, "0." + str(k % 9 + 1) * 99998) for k in range(rounds)]
         print(f"  a 100,000-digit paste to the next frame ({rounds} pastes): {summary(pastes)}")
         heap = "performance.memory ? performance.memory.usedJSHeapSize : null"
         heap_before = page.script("return " + heap)
-        soak = driver.script_async(browser_test.SOAK, ["0.5", "0.2", "1e-400", "abc"], 100000)
+        soak = driver.script_async(SOAK, ["0.5", "0.2", "1e-400", "abc"], 100000)
         heap_after = page.script("return " + heap)
         print(f"  100,000 updates: the module's stack pointer {soak['stack'][0]} -> {soak['stack'][1]}, "
               f"its memory {soak['memory'][0]} -> {soak['memory'][1]} bytes, JavaScript heap "

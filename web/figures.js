@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The figures of an inspection, from what the C library made of a text in one size (web/
 // inspect.cpp gives its facts) with exact arithmetic (exact-decimal.js): what was read, the
-// report, the encoding's fields, the error, the interval of numbers stored as the value and the
-// points of its number line. Nothing here touches the page; inspector.js lays the figures out.
+// report, the encoding's fields, the error, the interval of numbers stored as the value, its
+// shortest text (shortest.js) and the points of its number line. Nothing here touches the page;
+// inspector.js lays the figures out.
 'use strict';
 
 const figures = (() => {
@@ -59,8 +60,8 @@ const figures = (() => {
         while (i < stored.length && stored[i] === (i < t.length ? t[i] : '0')) {
             i++;
         }
-        // Only digits count: a shared sign or point alone sets nothing apart.
-        return /\d/.test(stored.slice(0, i)) ? i : 0;
+        // Only significant digits count: a shared sign, point or zeros alone set nothing apart.
+        return /[1-9]/.test(stored.slice(0, i)) ? i : 0;
     }
 
     // The error, stored - read, and the same in units in the last place (2^u): a decimal text's
@@ -134,6 +135,46 @@ const figures = (() => {
         return points;
     }
 
+    // The shortest text that reads back as the value, in plain form: "inf" or "nan" for those;
+    // null when nothing was read.
+    function shortest_of(facts, stored, interval) {
+        if (facts.read === 0) {
+            return null;
+        }
+        if (stored === null) {
+            return facts.kind === 'nan' ? 'nan' : facts.sign === '-' ? '-inf' : 'inf';
+        }
+        return shortest_text.of(stored, interval.prev, interval.next, interval.even);
+    }
+
+    // The rules that decide what is shown, in words: the C library's where it departs from what
+    // another would do (this page's is musl), and why the row may say "out of range" while the
+    // inspector shows a value.
+    function notes_of(figure, text) {
+        const { type, facts, bits, biased, error, report } = figure;
+        const notes = [];
+        if (report === 'underflow' || report === 'overflow') {
+            notes.push(`The command writes "That number is out of range" when ${type.call} sets ERANGE, ` +
+                'as it does here; the value shown is what the function returned with it.');
+        }
+        const typed_negative = /^[ \t\n\v\f\r]*-/.test(text);
+        if (facts.kind === 'nan' && typed_negative && facts.sign === '+') {
+            notes.push(`musl, this page's C library, drops the sign of a NaN: ${type.call} returns a ` +
+                'positive NaN for a text that begins with a minus sign.');
+        }
+        const fraction_ones = bits.slice(1 + type.exponent_bits).split('1').length - 1;
+        const power_of_two = (biased === 0 && fraction_ones === 1) || (biased === 1 && fraction_ones === 0);
+        const carried_up = error !== null && exact_decimal.text_of(error) !== '0' &&
+            error.negative === (facts.sign === '-');
+        const hex = /^[ \t\n\v\f\r]*[+-]?0[xX]/.test(text);
+        if (!facts.erange && power_of_two && carried_up && !hex) {
+            notes.push('musl, this page\'s C library, sets no ERANGE for a tiny inexact value whose ' +
+                'rounding carries it up to a power of two, as here; it reports any other tiny inexact ' +
+                'value as an underflow.');
+        }
+        return notes;
+    }
+
     // Every figure of an inspection of text in the size, of which the module's answer is
     // `answer`.
     function of(size, text, answer) {
@@ -147,12 +188,15 @@ const figures = (() => {
         const stored = finite ? exact_decimal.parse(facts.exact) : null;
         const { error, ulps, typed_value } = error_of(type, facts, read, stored, u);
         const interval = interval_of(type, facts, stored, u);
-        return {
+        const figure = {
+            shortest: shortest_of(facts, stored, interval),
             type, facts, finite, read, rest: text.slice(facts.read), report: report_of(facts), bits,
             biased, u, stored, error, ulps, typed_value, interval,
             shared: typed_value === null ? 0 : shared_length(facts.exact, exact_decimal.text_of(typed_value)),
             line: interval === null || !finite ? null : line_points(facts, stored, interval, typed_value),
         };
+        figure.notes = notes_of(figure, text);
+        return figure;
     }
 
     return { types, of };

@@ -69,6 +69,22 @@ function inspect(text, bytes) {
     }
 }
 
+// The verdict under the box on what was read of text: read characters of it, or null while the
+// text is not inspected. Its pieces come from verdict.js.
+const verdict_line = document.getElementById('verdict');
+
+function show_verdict(text, read) {
+    const pieces = read === null ? [] : verdict.of(text, read);
+    verdict_line.replaceChildren(...pieces.map(([words, kind]) => {
+        if (kind !== 'code') {
+            return words;
+        }
+        const code = document.createElement('code');
+        code.textContent = words;
+        return code;
+    }));
+}
+
 // Sets a row: its text, its data-status (none for a message of the page's own), and its Copy
 // button, which copies a line of the command only.
 function set_row(size, text, status) {
@@ -90,6 +106,7 @@ function show() {
 
 function show_rows() {
     const text = box.value;
+    show_verdict(text, null);
     if (text === '') {
         box.classList.remove('unwrapped');
         sizes.forEach((size) => set_row(size, ''));
@@ -186,7 +203,9 @@ function inspect_text() {
     waiting = null;
     try {
         const answers = inspect(text, bytes);
-        sizes.forEach((size, i) => inspector.show(size, text, answers[i]));
+        // Every size reads as much of the text: C's syntax is one for the three functions.
+        const read = sizes.map((size, i) => inspector.show(size, text, answers[i]));
+        show_verdict(text, read[0]);
     } catch (e) {
         if (!(e instanceof module_failure)) {
             sizes.forEach(inspector.clear); // no inspector is left showing another text
@@ -377,16 +396,9 @@ window.addEventListener('pagehide', () => {
 
 copy_buttons(rows, copies);
 
-// What the tests read: the module as it is now (its stack pointer, its memory); and, for the
-// benchmark, the inspection that waits for the next frame, done at once.
+// What the tests read: the module as it is now (its stack pointer, its memory).
 window.fpstored = {
     module: () => tool,
-    inspect_now() {
-        if (frame !== 0) {
-            cancelAnimationFrame(frame);
-            inspect_waiting();
-        }
-    },
 };
 
 // The inspectors, under their rows: open on a wide screen, one tap away on a narrow one.
@@ -401,5 +413,10 @@ document.getElementById('app').hidden = false;
 box.focus();
 box.value = from_fragment();
 fit_box();
+// A long number from the link is shown from its start in every engine (Firefox would scroll to
+// the caret at its end).
+requestAnimationFrame(() => {
+    box.scrollTop = 0;
+});
 show();
 start_module();

@@ -22,12 +22,13 @@ const inspector = (() => {
             own[part.dataset.part] = part;
         }
         own.type.textContent = type.name;
+        own.shortest = document.getElementById(`${size}-shortest`);
         own.bits.setAttribute('aria-label', `The ${type.bits} bits of the ${type.name}, the sign first`);
         create_bits(own, size, move);
         own.down.addEventListener('click', () => own.facts && move(size, own.facts.prev_hex));
         own.up.addEventListener('click', () => own.facts && move(size, own.facts.next_hex));
         for (const part of ['exact', 'error', 'prev', 'next', 'interval']) {
-            own[part].addEventListener('click', show_all);
+            own[part].addEventListener('click', digits.show_all);
         }
         own.down.setAttribute('aria-label', `The previous ${type.name}`);
         own.up.setAttribute('aria-label', `The next ${type.name}`);
@@ -83,10 +84,10 @@ const inspector = (() => {
     // The encoding in hex with one bit flipped; the page turns it into a value's text.
     let from_encoding = null;
     function flipped(size, bytes, bit) {
-        const digits = bytes.split('');
-        const at = digits.length - 1 - Math.floor(bit / 4);
-        digits[at] = (parseInt(digits[at], 16) ^ (1 << (bit % 4))).toString(16);
-        return from_encoding(digits.join(''), size);
+        const hex = bytes.split('');
+        const at = hex.length - 1 - Math.floor(bit / 4);
+        hex[at] = (parseInt(hex[at], 16) ^ (1 << (bit % 4))).toString(16);
+        return from_encoding(hex.join(''), size);
     }
 
     // Sets an element's data attributes (empty when there is nothing to show).
@@ -117,6 +118,8 @@ const inspector = (() => {
         data(own.bytes, { hex: '' });
         data(own.interval, { low: '', high: '', 'low-closed': '', 'high-closed': '' });
         own.hex.textContent = '';
+        data(own.shortest, { value: '' });
+        own.shortest.textContent = '';
     }
 
     // The words for a value's class, and for the library's report.
@@ -139,74 +142,6 @@ const inspector = (() => {
         }
     }
 
-    // A value's digits in an element, with the part it shares with the read value set apart. A
-    // long one shows its first and last digits around a button that shows them all: laying out
-    // every digit of a few values of 16,000 holds some browsers up for most of a second, at every
-    // change. The data attributes hold every digit whatever is shown.
-    const elided_beyond = 800;
-    const shown = new Map(); // element -> { text, shared, all }
-
-    function show_digits(element, text, shared = 0) {
-        const all = element.classList.contains('all');
-        const last = shown.get(element);
-        if (last !== undefined && last.text === text && last.shared === shared && last.all === all) {
-            return;
-        }
-        shown.set(element, { text, shared, all });
-        // text[from, to), its shared part in a span of its own.
-        const piece = (from, to) => {
-            const out = [];
-            if (from < shared) {
-                const same = document.createElement('span');
-                same.className = 'shared';
-                same.textContent = text.slice(from, Math.min(to, shared));
-                out.push(same);
-            }
-            if (to > Math.max(from, shared)) {
-                out.push(text.slice(Math.max(from, shared), to));
-            }
-            return out;
-        };
-        if (all || text.length <= elided_beyond) {
-            element.replaceChildren(...piece(0, text.length));
-            return;
-        }
-        // What stays in view: the start, the first significant digits (past the zeros of a
-        // small value) and the end; each gap is a button.
-        const first = text.search(/[1-9]/);
-        const kept = [[0, 40], [Math.max(40, first - 8), first + 400], [text.length - 100, text.length]];
-        const nodes = [];
-        let at = 0;
-        for (const [from, to] of kept) {
-            const start = Math.max(at, from);
-            const end = Math.min(to, text.length);
-            if (end <= start) {
-                continue;
-            }
-            if (start > at) {
-                const more = document.createElement('button');
-                more.type = 'button';
-                more.className = 'more';
-                more.textContent = `… ${(start - at).toLocaleString('en')} more …`;
-                more.setAttribute('aria-label', `Show all ${text.length.toLocaleString('en')} characters`);
-                nodes.push(more);
-            }
-            nodes.push(...piece(start, end));
-            at = end;
-        }
-        element.replaceChildren(...nodes);
-    }
-
-    function show_all(event) {
-        const element = event.currentTarget;
-        if (event.target.closest('button.more') !== null) {
-            element.classList.add('all');
-            const { text, shared } = shown.get(element);
-            show_digits(element, text, shared);
-            element.focus();
-        }
-    }
-
     function show_line(own, points) {
         const marks = points.map(([name, at, label]) => {
             const mark = document.createElement('span');
@@ -218,12 +153,17 @@ const inspector = (() => {
         own.line.replaceChildren(...marks);
     }
 
-    // The inspector for text, of which the module's answer is `answer`.
+    // The inspector for text, of which the module's answer is `answer`; how many characters of
+    // text the conversion read.
     function show(size, text, answer) {
         const own = parts[size];
         const figure = figures.of(size, text, answer);
         own.facts = figure.facts;
         own.element.hidden = false;
+        // With nothing read there is no number to describe: the inspector says what the
+        // conversion returned, and the rest is hidden.
+        own.element.classList.toggle('nothing', figure.facts.read === 0);
+        show_shortest(own, figure);
         show_read(own, figure);
         show_class(own, figure);
         show_encoding(own, figure);
@@ -235,6 +175,32 @@ const inspector = (() => {
         } else {
             own.line.hidden = false;
             show_line(own, figure.line);
+        }
+        focusable_when_scrolling(own);
+        return figure.facts.read;
+    }
+
+    // Beside the row, the value in a form a person can size up: its shortest text, "=" when
+    // that is the value exactly. Only beside a line the command writes, of a finite value.
+    function show_shortest(own, { facts, finite, report, shortest }) {
+        const beside = finite && report === 'none';
+        data(own.shortest, { value: shortest ?? '' });
+        set_text(own.shortest, beside
+            ? `${shortest === facts.exact ? '=' : '≈'} ${shortest_text.written(shortest)}` : '');
+    }
+
+    // A value field takes the focus only when it scrolls, so that the keyboard can scroll it.
+    function focusable_when_scrolling(own) {
+        for (const part of ['exact', 'error', 'prev', 'next', 'interval']) {
+            const field = own[part];
+            const scrolls = field.scrollHeight > field.clientHeight + 1;
+            if (scrolls !== (field.tabIndex === 0)) {
+                if (scrolls) {
+                    field.tabIndex = 0;
+                } else {
+                    field.removeAttribute('tabindex');
+                }
+            }
         }
     }
 
@@ -258,17 +224,19 @@ const inspector = (() => {
     }
 
     // The class and the sign, and the library's report.
-    function show_class(own, { type, facts, report }) {
+    function show_class(own, { type, facts, report, notes }) {
         data(own.class, { class: facts.kind, sign: facts.sign });
-        set_text(own.class, `${class_words[facts.kind]}, ${facts.sign === '-' ? 'negative' : 'positive'}`);
+        set_text(own.class, facts.read === 0 ? ''
+            : `${class_words[facts.kind]}, ${facts.sign === '-' ? 'negative' : 'positive'}`);
         data(own.report, { report });
-        set_text(own.report, report === 'none' ? '' : ' — ' + report_words(report, type, facts));
+        set_text(own.report, report === 'none' ? '' : (facts.read === 0 ? '' : ' — ') + report_words(report, type, facts));
+        set_text(own.rules, notes.join(' '));
     }
 
     // The value in full, its forms and its bits.
     function show_encoding(own, { type, facts, finite, bits, biased, shared }) {
         data(own.exact, { value: facts.exact });
-        show_digits(own.exact, facts.exact, shared);
+        digits.show(own.exact, facts.exact, shared);
         set_text(own.hex, facts.hex);
         data(own.bytes, { hex: facts.bytes });
         set_text(own.bytes, facts.bytes.match(/../g).join(' '));
@@ -295,44 +263,53 @@ const inspector = (() => {
         if (error !== null) {
             const error_text = exact_decimal.text_of(error);
             data(own.error, { value: error_text, ulps });
-            show_digits(own.error, error_text);
+            digits.show(own.error, error_text);
             set_text(own.ulps, `(${ulps} units in the last place, 2^${u})`);
             return;
         }
         data(own.error, { value: '', ulps: '' });
-        show_digits(own.error, finite && facts.read > 0
+        digits.show(own.error, finite && facts.read > 0
             ? 'the read number is too long to write out in full'
             : facts.read === 0 ? 'nothing read' : `none to give for ${class_words[facts.kind]}`);
         set_text(own.ulps, '');
     }
 
     // The neighbours; a NaN has none.
+    // A step button that disables itself hands the focus to the other, or to the box.
     function show_neighbours(own, { facts }) {
         const nan = facts.kind === 'nan';
         data(own.prev, { value: nan ? '' : facts.prev });
         data(own.next, { value: nan ? '' : facts.next });
-        show_digits(own.prev, nan ? 'none' : facts.prev);
-        show_digits(own.next, nan ? 'none' : facts.next);
-        own.down.disabled = nan || facts.prev === facts.exact;
-        own.up.disabled = nan || facts.next === facts.exact;
+        digits.show(own.prev, nan ? 'none' : facts.prev);
+        digits.show(own.next, nan ? 'none' : facts.next);
+        const focused = document.activeElement;
+        own.down.disabled = nan || facts.read === 0 || facts.prev === facts.exact;
+        own.up.disabled = nan || facts.read === 0 || facts.next === facts.exact;
+        for (const [button, other] of [[own.down, own.up], [own.up, own.down]]) {
+            if (focused === button && button.disabled) {
+                (other.disabled ? document.getElementById('number') : other).focus();
+            }
+        }
     }
 
     // The interval of numbers stored as this value.
     function show_interval(own, { facts, interval }) {
         if (interval === null) {
             data(own.interval, { low: '', high: '', 'low-closed': '', 'high-closed': '' });
-            show_digits(own.interval, 'no number is stored as NaN');
+            digits.show(own.interval, 'no number is stored as NaN');
             set_text(own['interval-note'], '');
             return;
         }
         const { low, high, closed, even } = interval;
         data(own.interval, { low, high, 'low-closed': closed[0] ? '1' : '0',
             'high-closed': closed[1] ? '1' : '0' });
-        show_digits(own.interval, `${closed[0] ? '[' : '('}${low}, ${high}${closed[1] ? ']' : ')'}`);
+        digits.show(own.interval, facts.kind !== 'infinity'
+            ? `Every number from ${low} to ${high} is stored as this value.`
+            : `Every number ${facts.sign === '-' ? `up to ${high}` : `from ${low} on`} is stored as this value.`);
         set_text(own['interval-note'], facts.kind === 'infinity'
-            ? 'every number from the overflow threshold on, which the largest value does not reach'
-            : `the midpoints to the neighbours; ties go to the even significand, ` +
-              (even ? 'this one, so both ends belong to it' : 'the neighbours\', so neither end belongs to it'));
+            ? 'The end is in: the overflow threshold, halfway past the largest value, goes to infinity too.'
+            : even ? 'Both ends are in: a number halfway to a neighbour goes to the even significand, this one.'
+                : 'Neither end is in: a number halfway to a neighbour goes to the even significand, the neighbour\'s.');
     }
 
     // The text of the value before or after the one the size's inspector shows; null when there

@@ -26,6 +26,10 @@ tools (puppeteer-core for Firefox, axe-core). PART is one of these, each in a mo
   axe-core finds no violation with a value shown and with an error shown, the box does not
   scroll sideways, and a screenshot is saved.
 
+- plain (plain_part.py): a table of checks, each a text, a width, and what must or must not be
+  on screen: the verdict under the box, the shortest text beside each row, the C library's rule
+  in words, an inspector with nothing read, the width used, and the keyboard.
+
 page.py holds what they share: the page in a started browser, whose every wait is on the page's
 own word, and the tool run as a process.
 """
@@ -37,6 +41,7 @@ import drivers
 from inspector_part import check_inspector
 from look_part import check_look
 from page import Page, Tool, fail
+from plain_part import check_plain
 from sound_part import check_sound
 from table_part import check_table
 
@@ -67,6 +72,8 @@ def main(argv):
     failures = []
     if part == "look":  # a browser of its own for each width and scheme
         check_look(page_file.as_uri(), start, tools, output, failures)
+    elif part == "plain":  # a browser of its own for each width
+        check_plain(start, page_file.as_uri(), failures)
     else:
         driver = start()
         try:

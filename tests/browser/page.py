@@ -126,10 +126,12 @@ class Page:
     def copy(self, size, press):
         """What a row's Copy button says once press() has copied with it: the first text it
         shows after the press, which it keeps only for a moment."""
+        # Each copy's words in an array of its own, which no earlier copy's button writes to.
         self.script("""
             const button = document.querySelector(`button[data-row="${arguments[0]}"]`);
-            window.copy_said = [];
-            new MutationObserver(() => window.copy_said.push(button.textContent))
+            const said = [];
+            window.copy_said = said;
+            new MutationObserver(() => said.push(button.textContent))
                 .observe(button, {childList: true, characterData: true, subtree: true});""", size)
         press()
         return self.wait_until(f"the {size} row's copy was over", """

@@ -1,0 +1,156 @@
+# SPDX-License-Identifier: MIT
+"""The part `plain`: the page says plainly what happened to a text, uses the screen's width, and
+is calm to use by keyboard. Each check is one row of CHECKS: a text, a width, and what must or
+must not be on screen; the rows of one width run in one browser of that width, and a row that
+fails says its name.
+
+What a row checks is one of:
+- ("says", SELECTOR, WORDS): the element's text holds WORDS, and it is in view;
+- ("not_says", SELECTOR, WORDS): the element's text does not hold WORDS;
+- ("hidden", SELECTOR) or ("disabled", SELECTOR);
+- ("focusable", SELECTOR, YES): the element is in the Tab order, or not;
+- ("one_line", SELECTOR): every button in it stands on one line;
+- ("fits", SELECTOR): every element it matches is as wide as its text needs;
+- ("no_sideways",): the page does not scroll sideways;
+- ("focus_after", CLICK, SELECTOR): after a click on CLICK, the focus is on SELECTOR.
+"""
+
+import urllib.parse
+
+from page import Page
+
+CHECKS = [
+    # A partial read, and texts with nothing to read, said under the box at every width.
+    ("the rest of 0.1+0.2 ignored", "0.1+0.2", 380, ("says", "#verdict", "Read 0.1; +0.2 was ignored.")),
+    ("the rest of 1/3 ignored", "1/3", 1280, ("says", "#verdict", "Read 1; /3 was ignored.")),
+    ("a decimal comma", "1,5", 380, ("says", "#verdict", "was ignored: the decimal point is .")),
+    ("all of 0.1 read", "0.1", 380, ("says", "#verdict", "Read all of it.")),
+    ("a minus sign that is not -", "\u22121", 380,
+     ("says", "#verdict", "Nothing could be read: \u2212 (U+2212 MINUS SIGN) is not -.")),
+    ("a full-width digit", "\uff11", 1280, ("says", "#verdict", "(U+FF11 FULLWIDTH DIGIT ONE) is not 1")),
+    ("a no-break space", "1\u00a02", 1280, ("says", "#verdict", "is not a blank the conversion skips")),
+    ("ignored blanks shown", "  0x1.8p1 ", 380, ("says", "#verdict", "; \u2420 was ignored.")),
+    ("an ignored line end shown", "12\n34", 1280, ("says", "#verdict", "; \u21b534 was ignored.")),
+    ("nothing to read", "abc", 380, ("says", "#verdict", "Nothing could be read: a does not begin a number.")),
+    # Beside each row, a value a person can size up.
+    ("1e-45 as a float", "1e-45", 380, ("says", "#f-shortest", "\u2248 1e-45")),
+    ("0x1p-149 as a float", "0x1p-149", 1280, ("says", "#f-shortest", "\u2248 1e-45")),
+    ("0.1 as a double", "0.1", 1280, ("says", "#d-shortest", "\u2248 0.1")),
+    ("0.5, stored exactly", "0.5", 380, ("says", "#d-shortest", "= 0.5")),
+    ("no value beside a row that is out of range", "1e39", 1280, ("not_says", "#f-shortest", "\u2248")),
+    # The C library's rule where it decides what is shown.
+    ("a tiny value carried up to a power of two", "1e-45", 1280,
+     ("says", "#f-rules", "rounding carries it up to a power of two")),
+    ("a tiny value reported", "4.5e-45", 1280, ("not_says", "#f-rules", "power of two")),
+    ("out of range, and a subnormal shown", "4e-4951", 1280, ("says", "#ld-rules", "That number is out of range")),
+    ("the sign of -nan", "-nan", 1280, ("says", "#d-rules", "drops the sign of a NaN")),
+    # Nothing read, nothing inspected.
+    ("no value for abc", "abc", 380, ("hidden", "#f-exact")),
+    ("no bits for abc", "abc", 1280, ("hidden", "#d-bits")),
+    ("no step from abc", "abc", 1280, ("disabled", "#ld-up")),
+    # The width used, and nothing sideways.
+    ("64 bits on one line", "0.1", 1280, ("one_line", "#d-bits")),
+    ("no sideways scroll at 380 px", "4e-4951", 380, ("no_sideways",)),
+    ("no sideways scroll with a long text", "0." + "1234567890" * 12, 380, ("no_sideways",)),
+    ("elision buttons as wide as their words", "4e-4951", 1280, ("fits", "#ld-prev button.more")),
+    ("elision buttons as wide as their words at 380 px", "4e-4951", 380, ("fits", "#ld-exact button.more")),
+    # Keyboard: value fields in the Tab order only when they scroll; a step button that
+    # disables itself hands the focus on.
+    ("a field that does not scroll", "0.1", 1280, ("focusable", "#d-exact", False)),
+    ("a field that scrolls", "4e-4951", 380, ("focusable", "#ld-exact", True)),
+    ("Next to infinity", "0x1.fffffep127", 1280, ("focus_after", "#f-up", "#f-down")),
+]
+
+# Run in the page: what a check needs to know of the elements a selector matches.
+LOOK = """
+const [selector] = arguments;
+const all = [...document.querySelectorAll(selector)];
+const first = all[0];
+if (first === undefined) {
+    return null;
+}
+const rect = first.getBoundingClientRect();
+const buttons = [...first.querySelectorAll('button')].map((b) => b.getBoundingClientRect().top);
+return {
+    text: first.textContent,
+    shown: first.getClientRects().length > 0 && rect.width > 0 && getComputedStyle(first).visibility !== 'hidden',
+    disabled: first.disabled === true,
+    focusable: first.tabIndex >= 0,
+    lines: new Set(buttons.map(Math.round)).size,
+    fits: all.every((e) => e.scrollWidth <= e.clientWidth + 1),
+    count: all.length,
+};
+"""
+
+SIDEWAYS = "return document.documentElement.scrollWidth > document.documentElement.clientWidth;"
+
+
+def wrong(page, check):
+    """What is wrong with the page by the check, or None."""
+    how, *what = check
+    if how == "no_sideways":
+        return "the page scrolls sideways" if page.script(SIDEWAYS) else None
+    if how == "focus_after":
+        click, selector = what
+        before = page.script("return document.getElementById('number').value")
+        page.driver.click(click)
+        page.wait_shown(changed_from=before)
+        focused = page.script(f"return document.activeElement === document.querySelector('{selector}')")
+        return None if focused else f"after a click on {click} the focus is not on {selector}"
+    selector = what[0]
+    seen = page.script(LOOK, selector)
+    if seen is None:
+        return f"nothing matches {selector}"
+    if how == "says":
+        text = " ".join(seen["text"].split())
+        if what[1] not in text or not seen["shown"]:
+            return f"{selector} says {text!r} ({'shown' if seen['shown'] else 'not shown'})"
+    elif how == "not_says":
+        if what[1] in seen["text"]:
+            return f"{selector} says {seen['text']!r}"
+    elif how == "hidden":
+        if seen["shown"]:
+            return f"{selector} is shown"
+    elif how == "disabled":
+        if not seen["disabled"]:
+            return f"{selector} is not disabled"
+    elif how == "focusable":
+        if seen["focusable"] != what[1]:
+            return f"{selector} is {'' if seen['focusable'] else 'not '}in the Tab order"
+    elif how == "one_line":
+        if seen["lines"] != 1:
+            return f"the buttons of {selector} stand on {seen['lines']} lines"
+    elif how == "fits":
+        if not seen["fits"]:
+            return f"an element of {selector} is narrower than its text"
+    return None
+
+
+# Run in the page: the Tab stops from the box to the end, in the order Tab takes them.
+TAB_STOPS = """
+const box = document.getElementById('number');
+const stops = [...document.querySelectorAll('button, [tabindex], textarea, summary, a[href]')]
+    .filter((e) => e.tabIndex >= 0 && !e.disabled && e.getClientRects().length > 0 &&
+                   !e.closest('details:not([open]) > :not(summary)'));
+return stops.length - stops.indexOf(box) - 1;
+"""
+
+
+def check_plain(start, url, failures):
+    """Every row of CHECKS, a browser for each width; and the Tab stops of two texts."""
+    for width in sorted({row[2] for row in CHECKS}):
+        driver = start(width=width)
+        try:
+            page = Page(driver, url)
+            for name, text, _, check in (row for row in CHECKS if row[2] == width):
+                page.open("#" + urllib.parse.quote(text))
+                problem = wrong(page, check)
+                if problem is not None:
+                    failures.append(f"{name} ({text!r}, {width} px): {problem}")
+            if width == 1280:
+                for text in ("0.1", "4e-4951"):
+                    page.open("#" + urllib.parse.quote(text))
+                    print(f"  {text} at {width} px: {page.script(TAB_STOPS)} Tab stops after the box")
+        finally:
+            driver.quit()
+    print(f"plain: {len(CHECKS)} checks at {len({row[2] for row in CHECKS})} widths")

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+// The page's verdict on what was read of a text, under node's own test runner: a table of texts,
+// each with how much the conversion read of it and the sentence the page must show.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const { load } = require('./load_page_scripts.js');
+
+const { verdict } = load(['verdict.js'], ['verdict']);
+
+// The sentence as the page shows it, with its code pieces in backquotes.
+const sentence = (text, read) => verdict.of(text, read).map(([words, kind]) => (kind === 'code' ? `\`${words}\`` : words)).join('');
+
+test('each kind of text', () => {
+    const cases = [
+        ['', 0, ''],
+        ['0.1', 3, 'Read all of it.'],
+        ['0.1+0.2', 3, 'Read `0.1`; `+0.2` was ignored.'],
+        ['1/3', 1, 'Read `1`; `/3` was ignored.'],
+        ['1,5', 1, 'Read `1`; `,5` was ignored: the decimal point is `.`.'],
+        ['abc', 0, 'Nothing could be read: `a` does not begin a number.'],
+        ['   ', 0, 'Nothing could be read: the text holds no digit.'],
+        ['-', 0, 'Nothing could be read: the text holds no digit.'],
+        ['\u22121', 0, 'Nothing could be read: `\u2212` (U+2212 MINUS SIGN) is not `-`.'],
+        ['+\uff11', 0, 'Nothing could be read: `\uff11` (U+FF11 FULLWIDTH DIGIT ONE) is not `1`.'],
+        ['1\u00a02', 1, 'Read `1`; `\u237d2` was ignored: `\u237d` (U+00A0 NO-BREAK SPACE) is not a blank the conversion skips.'],
+        ['  0x1.8p1 ', 9, 'Read `\u2420\u24200x1.8p1`; `\u2420` was ignored.'],
+        ['12\n34', 2, 'Read `12`; `\u21b534` was ignored.'],
+        ['1\t\r\v\f', 1, 'Read `1`; `\u21e5\u240d\u240b\u240c` was ignored.'],
+        ['1' + 'x'.repeat(50), 1, `Read \`1\`; \`${'x'.repeat(40)}\u2026 (50 characters)\` was ignored.`],
+    ];
+    for (const [text, read, expected] of cases) {
+        assert.strictEqual(sentence(text, read), expected, JSON.stringify(text));
+    }
+});
