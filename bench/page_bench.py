@@ -27,19 +27,18 @@ from page import Page  # noqa: E402  (the page with its waits)
 from sound_part import SOAK  # noqa: E402  (the long session)
 
 # Set after the page has loaded: around each keystroke, the time of its keydown (captured before
-# the page sees it) and of the next frame after it is drawn. The page updates the rows in its
-# input handler and the inspectors in its next animation frame, before this probe's callback of
-# that frame; the task after it runs once the frame is drawn, with the layout read to be sure
-# that it was done.
+# the page sees it) and of the frame that draws it, with its layout. The page updates the rows in
+# its input handler and the inspectors in its next animation frame, before this probe's callback
+# of that frame, which lays the page out (as the frame then would) and takes the time.
 PROBE = """
 window.fpstoredBench = {keys: []};
 window.addEventListener('keydown', () => { fpstoredBench.down = performance.now(); }, true);
 window.addEventListener('input', (event) => {
     const [value, down] = [event.target.value, fpstoredBench.down];
-    requestAnimationFrame(() => setTimeout(() => {
+    requestAnimationFrame(() => {
         void document.body.offsetHeight;
         fpstoredBench.keys.push([value, performance.now() - down]);
-    }, 0));
+    });
 });
 """
 

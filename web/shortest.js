@@ -15,16 +15,19 @@ const shortest_text = (() => {
     const has_nonzero = (digits) => /[1-9]/.test(digits);
 
     // |a| / 10^q rounded down, and whether nothing was lost: a's digits with the point moved.
+    // Only the digits from the first significant one become a BigInt: a small value's thousands
+    // of leading zeros would make its parsing slow.
     function scaled(a, q) {
         const shift = -a.k - q; // |a| / 10^q = digits * 10^shift
+        const first = Math.max(0, a.digits.search(/[1-9]/));
         if (shift >= 0) {
-            return { whole: BigInt(a.digits) * 10n ** BigInt(shift), exact: true };
+            return { whole: BigInt(a.digits.slice(first)) * 10n ** BigInt(shift), exact: true };
         }
         const cut = a.digits.length + shift;
-        if (cut <= 0) {
+        if (cut <= first) {
             return { whole: 0n, exact: !has_nonzero(a.digits) };
         }
-        return { whole: BigInt(a.digits.slice(0, cut)), exact: !has_nonzero(a.digits.slice(cut)) };
+        return { whole: BigInt(a.digits.slice(first, cut)), exact: !has_nonzero(a.digits.slice(cut)) };
     }
 
     // The power of ten of a's leading digit; a is not zero.
@@ -32,14 +35,20 @@ const shortest_text = (() => {
         return a.digits.length - a.k - 1 - a.digits.search(/[1-9]/);
     }
 
-    // c * 10^q in full, with no trailing zeros after the point.
+    // c * 10^q in full, with no trailing zeros after the point. The zeros are counted by hand: a
+    // regular expression for them takes time in the square of the zeros before the digits.
     function plain(c, q, negative) {
         let s = c.toString();
         if (q >= 0) {
             s += '0'.repeat(q);
         } else {
-            s = s.padStart(-q + 1, '0');
-            s = `${s.slice(0, s.length + q)}.${s.slice(s.length + q)}`.replace(/\.?0+$/, '');
+            let last = s.length;
+            while (last > 0 && s.charCodeAt(last - 1) === 48 && last > s.length + q) {
+                last--;
+            }
+            const fraction = s.slice(Math.max(0, s.length + q), last).padStart(Math.min(-q, last - s.length - q), '0');
+            const whole = s.length + q > 0 ? s.slice(0, s.length + q) : '0';
+            s = fraction === '' ? whole : `${whole}.${fraction}`;
         }
         return (negative ? '-' : '') + s;
     }
