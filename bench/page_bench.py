@@ -24,7 +24,7 @@ import time
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "browser"))
 import drivers  # noqa: E402  (the one place that starts the browsers)
 from page import Page  # noqa: E402  (the page with its waits)
-from sound_part import SOAK  # noqa: E402  (the long session)
+from sound_part import soak  # noqa: E402  (the long session)
 
 # Set after the page has loaded: around each keystroke, the time of its keydown (captured before
 # the page sees it) and of the frame that draws it, with its layout. The page updates the rows in
@@ -91,10 +91,10 @@ def bench(engine, url, tools, rounds):
         print(f"  a 100,000-digit paste to the next frame ({rounds} pastes): {summary(pastes)}")
         heap = "performance.memory ? performance.memory.usedJSHeapSize : null"
         heap_before = page.script("return " + heap)
-        soak = driver.script_async(SOAK, ["0.5", "0.2", "1e-400", "abc"], 100000)
+        soaked = soak(driver, ["0.5", "0.2", "1e-400", "abc"], 100000)
         heap_after = page.script("return " + heap)
-        print(f"  100,000 updates: the module's stack pointer {soak['stack'][0]} -> {soak['stack'][1]}, "
-              f"its memory {soak['memory'][0]} -> {soak['memory'][1]} bytes, JavaScript heap "
+        print(f"  100,000 updates: the module's stack pointer {soaked['stack'][0]} -> {soaked['stack'][1]}, "
+              f"its memory {soaked['memory'][0]} -> {soaked['memory'][1]} bytes, JavaScript heap "
               + (f"{heap_before} -> {heap_after} bytes" if heap_before else "not told by this engine"))
     finally:
         driver.quit()

@@ -276,42 +276,8 @@ function no_module(message) {
     say_how_far();
 }
 
-// The fragment holds the text percent-encoded; one that is not is taken as it stands.
-function from_fragment() {
-    const raw = location.hash.slice(1);
-    try {
-        return decodeURIComponent(raw);
-    } catch (e) {
-        return raw;
-    }
-}
-
-// The fragment follows the box at most once every fragment_interval ms, and always after the
-// last change: browsers refuse replaceState past about 100 calls in 30 s (Safari) or 200 in 10 s
-// (Chromium).
-const fragment_interval = 400;
-let fragment_timer = null;
-let fragment_written = 0;
-
-function write_fragment() {
-    fragment_timer = null;
-    fragment_written = performance.now();
-    const text = box.value;
-    const url = location.pathname + location.search + (text === '' ? '' : '#' + encodeURIComponent(text));
-    try {
-        history.replaceState(null, '', url);
-    } catch (e) {
-        // A text too long for a URL of this browser: the link keeps the last text it could.
-    }
-    say_how_far();
-}
-
-function fragment_follows() {
-    if (fragment_timer === null) {
-        const wait = Math.max(0, fragment_written + fragment_interval - performance.now());
-        fragment_timer = setTimeout(write_fragment, wait);
-    }
-}
+// The link: the fragment follows the box (link.js).
+const link = link_to(box, say_how_far);
 
 // The box is as high as its text, within the style sheet's bounds: sized once a frame at most,
 // since measuring the text lays the page out.
@@ -338,7 +304,7 @@ function say_how_far() {
     const text = box.value;
     const shown = starting === null && frame === 0 && !fitting;
     mark('shown', shown ? text : null);
-    mark('done', shown && fragment_timer === null ? text : null);
+    mark('done', shown && !link.pending() ? text : null);
 }
 
 function mark(name, text) {
@@ -360,7 +326,7 @@ function move(size, text) {
         document.getElementById('step-size').textContent = inspector.type_name(size);
     }
     box.value = text;
-    fragment_follows();
+    link.follow();
     fit_box();
     show();
 }
@@ -377,22 +343,17 @@ box.addEventListener('keydown', (event) => {
 });
 
 box.addEventListener('input', () => {
-    fragment_follows();
+    link.follow();
     fit_box();
     show();
 });
 window.addEventListener('hashchange', () => {
-    if (from_fragment() !== box.value) {
-        box.value = from_fragment();
+    if (link.text() !== box.value) {
+        box.value = link.text();
         show();
     }
 });
-window.addEventListener('pagehide', () => {
-    if (fragment_timer !== null) {
-        clearTimeout(fragment_timer);
-        write_fragment();
-    }
-});
+window.addEventListener('pagehide', link.write_now);
 
 copy_buttons(rows, copies);
 
@@ -411,7 +372,7 @@ step_hint.hidden = false;
 
 document.getElementById('app').hidden = false;
 box.focus();
-box.value = from_fragment();
+box.value = link.text();
 fit_box();
 // A long number from the link is shown from its start in every engine (Firefox would scroll to
 // the caret at its end).

@@ -13,28 +13,43 @@ import time
 
 from page import NAMES, SIZES, Page, short
 
-# Run in the page: N updates of the box through its input event, alternating between the texts,
-# in slices that let the page breathe; the stack pointer and the memory before and after.
+# Run in the page: COUNT of N updates of the box through its input event, from the FROMth,
+# alternating between the texts, in slices that let the page breathe; the stack pointer and the
+# memory before the first and after the last, and whether the module is still the one of the
+# first.
 SOAK = """
-const [texts, n, done] = arguments;
+const [texts, from, count, done] = arguments;
 const box = document.getElementById('number');
-const module = fpstored.module();
-const before = [module.stackSave(), module.HEAP8.length];
-let i = 0;
+if (from === 0) {
+    const module = fpstored.module();
+    window.soaked = {module, before: [module.stackSave(), module.HEAP8.length]};
+}
+let i = from;
+const end = from + count;
 (function slice() {
-    for (let k = 0; k < 1000 && i < n; k++, i++) {
+    for (let k = 0; k < 1000 && i < end; k++, i++) {
         box.value = texts[i % texts.length];
         box.dispatchEvent(new Event('input'));
     }
-    if (i < n) {
+    if (i < end) {
         setTimeout(slice, 0);
     } else {
-        done({stack: [before[0], fpstored.module().stackSave()],
-              memory: [before[1], fpstored.module().HEAP8.length],
-              same_module: fpstored.module() === module});
+        const module = fpstored.module();
+        done({stack: [soaked.before[0], module.stackSave()],
+              memory: [soaked.before[1], module.HEAP8.length],
+              same_module: module === soaked.module});
     }
 })();
 """
+
+
+def soak(driver, texts, n, part=10000):
+    """n updates of the box in the page, a part at a time, so that no one script runs for long
+    on a slow machine; what the last part says of the module."""
+    for start in range(0, n, part):
+        said = driver.script_async(SOAK, texts, start, min(part, n - start))
+    return said
+
 
 TOO_LONG = "Not run: the text is {} bytes long, and a command-line argument can be 131,071 at most."
 
@@ -81,15 +96,15 @@ def long_session(run):
     """100,000 updates: every row right at the end, the stack where it started, no new instance
     of the module, no more memory."""
     texts = ["0.5", "0.2", "1e-400", "abc"]
-    soak = run.page.driver.script_async(SOAK, texts, 100000)
+    soaked = soak(run.page.driver, texts, 100000)
     run.page.wait_shown()
-    print(f"  the module's stack pointer {soak['stack'][0]} before and {soak['stack'][1]} after, "
-          f"its memory {soak['memory'][0]} and {soak['memory'][1]} bytes")
+    print(f"  the module's stack pointer {soaked['stack'][0]} before and {soaked['stack'][1]} after, "
+          f"its memory {soaked['memory'][0]} and {soaked['memory'][1]} bytes")
     last = texts[(100000 - 1) % len(texts)]
     return [("the rows at the end", run.page.rows(), run.tool.rows(last)),
-            ("the module's stack pointer", soak["stack"][1], soak["stack"][0]),
-            ("the same instance of the module", soak["same_module"], True),
-            ("the module's memory in bytes", soak["memory"][1], soak["memory"][0])]
+            ("the module's stack pointer", soaked["stack"][1], soaked["stack"][0]),
+            ("the same instance of the module", soaked["same_module"], True),
+            ("the module's memory in bytes", soaked["memory"][1], soaked["memory"][0])]
 
 
 def pastes(run):
