@@ -4,7 +4,7 @@
 # names the targets must name exactly these, and this fails naming each place that does not:
 # - CMakePresets.json: a configure, build, test and workflow preset for each toolchain file;
 # - .ci/run: its cross_targets;
-# - tests/support/targets.cpp: a description for each target, the native one too;
+# - cmake/platforms.json: a description for each target, the native one too;
 # - README.md: a row for each target in the table of Platforms, with its workflow, and a row for
 #   each Linux target in the table of the packages' architectures.
 # Usage: cmake -DSOURCE=dir -P targets_agree.cmake
@@ -68,14 +68,18 @@ else()
     compare(".ci/run, cross_targets" "${found}" "${targets}")
 endif()
 
-# tests/support/targets.cpp: the first field of each description, {"NAME", "FORMAT", ...
-file(STRINGS "${SOURCE}/tests/support/targets.cpp" rows REGEX "^ *{\"[a-z0-9_]+-[a-z0-9_-]+\", \"")
+# cmake/platforms.json: the triplet of each target.
+file(READ "${SOURCE}/cmake/platforms.json" description)
+string(JSON count LENGTH "${description}" targets)
 set(found "")
-foreach(row IN LISTS rows)
-    string(REGEX MATCH "\"([^\"]+)\"" name "${row}")
-    list(APPEND found ${CMAKE_MATCH_1})
-endforeach()
-compare("tests/support/targets.cpp" "${found}" "${targets};${native}")
+if(count GREATER 0)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+        string(JSON name GET "${description}" targets ${i} triplet)
+        list(APPEND found ${name})
+    endforeach()
+endif()
+compare("cmake/platforms.json" "${found}" "${targets};${native}")
 
 # README.md: the targets that a section's PATTERN finds (with PREFIX taken off), against EXPECTED.
 file(READ "${SOURCE}/README.md" readme)

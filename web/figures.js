@@ -1,28 +1,50 @@
 // SPDX-License-Identifier: MIT
 // The figures of an inspection, from what the C library made of a text in one size (web/
-// inspect.cpp gives its facts) with exact arithmetic (exact-decimal.js): what was read, the
+// inspect.cpp gives its facts) in the format the platforms' description (platforms.js) gives
+// it, with exact arithmetic (exact-decimal.js): what was read, the
 // report, the encoding's fields, the error, the interval of numbers stored as the value, its
 // shortest text (shortest.js) and the points of its number line. Nothing here touches the page;
 // inspector.js lays the figures out.
 'use strict';
 
 const figures = (() => {
+    // The platform whose C library the page's module runs, as the platforms' description
+    // (platforms.js) names it; each size's format is that platform's.
+    const own_platform = 'wasm32-emscripten';
+    const own = platforms.targets.find((target) => target.triplet === own_platform);
+    const format_named = (name) => platforms.formats.find((format) => format.name === name);
+
+    // Each size: its C type and conversion, and the format it is stored in here.
     const types = {
-        f: { name: 'float', call: 'strtof', bits: 32, exponent_bits: 8 },
-        d: { name: 'double', call: 'strtod', bits: 64, exponent_bits: 11 },
-        ld: { name: 'long double', call: 'strtold', bits: 128, exponent_bits: 15 },
+        f: { name: 'float', call: 'strtof' },
+        d: { name: 'double', call: 'strtod' },
+        ld: { name: 'long double', call: 'strtold' },
     };
-    for (const type of Object.values(types)) {
-        type.fraction_bits = type.bits - 1 - type.exponent_bits;
-        type.bias = 2 ** (type.exponent_bits - 1) - 1;
+    for (const [size, type] of Object.entries(types)) {
+        const format = format_named(own.sizes[size].format);
+        type.format = format;
+        type.bits = format.bits;
+        type.exponent_bits = format.exponent_bits;
+        type.fraction_bits = format.bits - 1 - format.exponent_bits;
+        type.bias = 2 ** (format.exponent_bits - 1) - 1;
     }
 
-    // The facts of the module's answer for a size (inspect.cpp says their order).
+    // The fields of a module's answer, one a line as name=value (inspect.cpp names them).
+    function fields_of(answer) {
+        const fields = {};
+        for (const line of answer.split('\n')) {
+            const at = line.indexOf('=');
+            if (at > 0) {
+                fields[line.slice(0, at)] = line.slice(at + 1);
+            }
+        }
+        return fields;
+    }
+
+    // The facts of the module's answer for a size.
     function facts_of(answer) {
-        const [read, erange, kind, sign, exact, hex, bytes, prev, next, prev_hex, next_hex] =
-            answer.split('\n');
-        return { read: Number(read), erange: erange === '1', kind, sign, exact, hex, bytes, prev,
-            next, prev_hex, next_hex };
+        const facts = fields_of(answer);
+        return { ...facts, read: Number(facts.read), erange: facts.erange === '1' };
     }
 
     // What the C function said of the value: nothing read, nothing to report, or, with ERANGE,
@@ -147,6 +169,15 @@ const figures = (() => {
         return shortest_text.of(stored, interval.prev, interval.next, interval.even);
     }
 
+    // A rule of this page's C library in the description's words, and what it did here.
+    function rule_words(name, here) {
+        const rule = platforms.rules.find((r) => r.name === name);
+        const library = platforms.libraries.find((l) => l.name === own.library);
+        // A description names its library first, for reports; here the sentence names it.
+        const words = rule.description.replace(/^[a-z0-9-]+: /, '');
+        return `A rule of ${library.about}: ${words}. Here ${here}.`;
+    }
+
     // The rules that decide what is shown, in words: the C library's where it departs from what
     // another would do (this page's is musl), and why the row may say "out of range" while the
     // inspector shows a value.
@@ -159,8 +190,8 @@ const figures = (() => {
         }
         const typed_negative = /^[ \t\n\v\f\r]*-/.test(text);
         if (facts.kind === 'nan' && typed_negative && facts.sign === '+') {
-            notes.push(`musl, this page's C library, drops the sign of a NaN: ${type.call} returns a ` +
-                'positive NaN for a text that begins with a minus sign.');
+            notes.push(rule_words('nan_sign_dropped', `${type.call} returned a positive NaN for a text ` +
+                'that begins with a minus sign'));
         }
         const fraction_ones = bits.slice(1 + type.exponent_bits).split('1').length - 1;
         const power_of_two = (biased === 0 && fraction_ones === 1) || (biased === 1 && fraction_ones === 0);
@@ -168,9 +199,8 @@ const figures = (() => {
             error.negative === (facts.sign === '-');
         const hex = /^[ \t\n\v\f\r]*[+-]?0[xX]/.test(text);
         if (!facts.erange && power_of_two && carried_up && !hex) {
-            notes.push('musl, this page\'s C library, sets no ERANGE for a tiny inexact value whose ' +
-                'rounding carries it up to a power of two, as here; it reports any other tiny inexact ' +
-                'value as an underflow.');
+            notes.push(rule_words('tiny_carry_unreported', 'this value rounded up to a power of two, and ' +
+                'no ERANGE was set; any other tiny inexact value is reported as an underflow'));
         }
         return notes;
     }
@@ -199,5 +229,5 @@ const figures = (() => {
         return figure;
     }
 
-    return { types, of };
+    return { own_platform, types, fields_of, of };
 })();

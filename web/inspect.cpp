@@ -12,6 +12,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -64,6 +65,18 @@ std::string encoding(T x) {
     return s;
 }
 
+// The answer: one field a line, as name=value.
+template <size_t count>
+void write_fields(const std::pair<const char*, std::string> (&fields)[count]) {
+    answer.clear();
+    for (const auto& [name, value] : fields) {
+        answer += name;
+        answer += '=';
+        answer += value;
+        answer += '\n';
+    }
+}
+
 template <typename T>
 const char* class_name(T x) {
     switch (std::fpclassify(x)) {
@@ -105,25 +118,35 @@ void inspect_as(const char* text) {
     const T before = std::nextafter(x, -infinity);
     const T after = std::nextafter(x, infinity);
     const int p = std::numeric_limits<T>::digits;
-    // One field a line, in this order; the page reads them by position.
-    const std::string fields[] = {
-        std::to_string(end - text),
-        out_of_range ? "1" : "0",
-        class_name(x),
-        std::signbit(x) ? "-" : "+",
-        exact_decimal(x, p),
-        hex_form(x),
-        encoding(x),
-        exact_decimal(before, p),
-        exact_decimal(after, p),
-        hex_form(before),
-        hex_form(after),
+    // One field a line, each as name=value; the page reads them by name.
+    const std::pair<const char*, std::string> fields[] = {
+        {"read", std::to_string(end - text)},
+        {"erange", out_of_range ? "1" : "0"},
+        {"kind", class_name(x)},
+        {"sign", std::signbit(x) ? "-" : "+"},
+        {"exact", exact_decimal(x, p)},
+        {"hex", hex_form(x)},
+        {"bytes", encoding(x)},
+        {"prev", exact_decimal(before, p)},
+        {"next", exact_decimal(after, p)},
+        {"prev_hex", hex_form(before)},
+        {"next_hex", hex_form(after)},
     };
-    answer.clear();
-    for (const std::string& field : fields) {
-        answer += field;
-        answer += '\n';
-    }
+    write_fields(fields);
+}
+
+// The format of the size's type as numeric_limits and sizeof give it, in the names of the
+// platforms' description, for the page to check against the description's.
+template <typename T>
+void limits_of() {
+    using limits = std::numeric_limits<T>;
+    const std::pair<const char*, std::string> fields[] = {
+        {"precision", std::to_string(limits::digits)},
+        {"min_exponent", std::to_string(limits::min_exponent)},
+        {"max_exponent", std::to_string(limits::max_exponent)},
+        {"sizeof", std::to_string(sizeof(T))},
+    };
+    write_fields(fields);
 }
 
 template <typename T>
@@ -154,11 +177,19 @@ void in_size(int size, Job job) {
 
 extern "C" {
 
-// The facts of text in the size (0 f, 1 d, 2 ld), one a line: the count of bytes read, 1 when
-// ERANGE was set, the class, the sign, the value in full, its hexadecimal form, its encoding, and
-// its neighbours below and above in full and in hexadecimal form.
+// The facts of text in the size (0 f, 1 d, 2 ld), one a line as name=value: read, the count of
+// bytes read; erange, 1 when ERANGE was set; kind, the class; sign; exact, the value in full; hex,
+// its hexadecimal form; bytes, its encoding; prev and next, its neighbours below and above in
+// full, and prev_hex and next_hex in hexadecimal form.
 const char* fpstored_inspect(const char* text, int size) {
     in_size(size, [text](auto zero) { inspect_as<decltype(zero)>(text); });
+    return answer.c_str();
+}
+
+// The size's format as this build stores it, as name=value lines: precision, min_exponent,
+// max_exponent (numeric_limits' digits and exponents) and sizeof.
+const char* fpstored_limits(int size) {
+    in_size(size, [](auto zero) { limits_of<decltype(zero)>(); });
     return answer.c_str();
 }
 

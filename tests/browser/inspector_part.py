@@ -5,6 +5,7 @@ the box, and bit flips, from the smallest subnormal over the smallest normal and
 largest finite value to infinity."""
 
 from page import SIZES, reference_lines, short
+from platform_facts import BITS, EXPONENT_BITS, EXTREMES
 
 
 # Run in the page: what each size's inspector shows, by the names write_inspections gives, with
@@ -27,7 +28,6 @@ for (const size of ['f', 'd', 'ld']) {
 return [got, document.getElementById('number').value];
 """
 
-BITS = {"f": 32, "d": 64, "ld": 128}
 
 # Run in the page: a bit's button of a size clicked, as a script would; the box's text before.
 FLIP = """
@@ -54,20 +54,11 @@ def bit_picture(got, size):
     return wrong
 
 
-# The extremes of each size, as texts of the reference's table.
-EXTREMES = {
-    "f": {"smallest": "0x1p-149", "largest_subnormal": "0x0.fffffep-126",
-          "smallest_normal": "0x1p-126", "largest": "0x1.fffffep127"},
-    "d": {"smallest": "0x1p-1074", "largest_subnormal": "0x0.fffffffffffffp-1022",
-          "smallest_normal": "0x1p-1022", "largest": "0x1.fffffffffffffp1023"},
-    "ld": {"smallest": "0x1p-16494", "largest_subnormal": "0x0.ffffffffffffffffffffffffffffp-16382",
-           "smallest_normal": "0x1p-16382", "largest": "0x1.ffffffffffffffffffffffffffffp16383"},
-}
-EXPONENT_BITS = {"f": 8, "d": 11, "ld": 15}
 
 # A walk in each size, one move a row: how it is made (a text typed, a step button, Alt and an
 # arrow key in the box, every fraction bit flipped, the sign bit flipped), where it lands (an
-# extreme of EXTREMES, "0", "inf", or "-" and an extreme), and its name.
+# extreme of the size's format, platform_facts.EXTREMES, "0", "inf", or "-" and an extreme), and
+# its name.
 WALK = [
     ("type", "smallest", "smallest", "the smallest subnormal, typed"),
     ("step", "down", "0", "down from the smallest subnormal"),

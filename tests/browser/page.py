@@ -8,7 +8,7 @@ import sys
 import time
 import urllib.parse
 
-SIZES = ("f", "d", "ld")
+from platform_facts import SIZES
 NAMES = {"f": "float", "d": "double", "ld": "long double"}
 
 

@@ -18,6 +18,7 @@ What a row checks is one of:
 import urllib.parse
 
 from page import Page
+from platform_facts import SIZES, format_of, size_of
 
 CHECKS = [
     # A partial read, and texts with nothing to read, said under the box at every width.
@@ -40,10 +41,10 @@ CHECKS = [
     ("no value beside a row that is out of range", "1e39", 1280, ("not_says", "#f-shortest", "\u2248")),
     # The C library's rule where it decides what is shown.
     ("a tiny value carried up to a power of two", "1e-45", 1280,
-     ("says", "#f-rules", "rounding carries it up to a power of two")),
+     ("says", "#f-rules", "rounding carries into the next power of two is written")),
     ("a tiny value reported", "4.5e-45", 1280, ("not_says", "#f-rules", "power of two")),
     ("out of range, and a subnormal shown", "4e-4951", 1280, ("says", "#ld-rules", "That number is out of range")),
-    ("the sign of -nan", "-nan", 1280, ("says", "#d-rules", "drops the sign of a NaN")),
+    ("the sign of -nan", "-nan", 1280, ("says", "#d-rules", "-nan is written as nan")),
     # Nothing read, nothing inspected.
     ("no value for abc", "abc", 380, ("hidden", "#f-exact")),
     ("no bits for abc", "abc", 1280, ("hidden", "#d-bits")),
@@ -136,6 +137,24 @@ return stops.length - stops.indexOf(box) - 1;
 """
 
 
+# Run in the page: each size's format as the module's numeric_limits and sizeof give it.
+MODULE_LIMITS = """
+return ['f', 'd', 'ld'].map((size, i) => figures.fields_of(tool.UTF8ToString(tool._fpstored_limits(i))));
+"""
+
+
+def limits_differences(page):
+    """Where the module's own formats differ from the description's for the page's platform."""
+    wrong_sizes = []
+    for size, got in zip(SIZES, page.script(MODULE_LIMITS)):
+        form = format_of(size)
+        want = {name: str(form[name]) for name in ("precision", "min_exponent", "max_exponent")}
+        want["sizeof"] = str(size_of(size))
+        if got != want:
+            wrong_sizes.append(f"{size}: the module has {got}, the description {want}")
+    return wrong_sizes
+
+
 def check_plain(start, url, failures):
     """Every row of CHECKS, a browser for each width; and the Tab stops of two texts."""
     for width in sorted({row[2] for row in CHECKS}):
@@ -148,6 +167,7 @@ def check_plain(start, url, failures):
                 if problem is not None:
                     failures.append(f"{name} ({text!r}, {width} px): {problem}")
             if width == 1280:
+                failures.extend(f"the page's own formats: {w}" for w in limits_differences(page))
                 for text in ("0.1", "4e-4951"):
                     page.open("#" + urllib.parse.quote(text))
                     print(f"  {text} at {width} px: {page.script(TAB_STOPS)} Tab stops after the box")

@@ -129,13 +129,12 @@ struct c_library {
     long musl_long_double_bits = 0;
     // A probe for each of the rules and faults above that the library has.
     std::vector<library_probe> probes = {};
+    // The rules and faults it has, as the platforms' description lists them; each sets the
+    // fields above that it names.
+    std::vector<library_rule> rules = {};
 };
 
-// The rules and faults a library has, by the fields above: tiny_after_rounding or
-// tiny_before_rounding, round_bit_dropped, hex_reported_below_step_only,
-// tiny_on_the_stored_result, musl's (tiny_carry_unreported, negative_tail_rounded_down,
-// hex_tiny_unreported, hex_overflow_unreported, hex_tail_read_as_tie) and the faults by their
-// field names (library_rules.h).
+// The rules and faults a library has (library_rules.h), in the description's order.
 std::vector<library_rule> rules_of(const c_library& library);
 
 // One size of the tool as it is checked: the size, the format it stores and the library.
@@ -145,12 +144,13 @@ struct checked_size {
     c_library library;
 };
 
-// A format by name (binary32, binary64, x87, m68k-extended, binary128, double-double) or by its
-// numbers written as "precision:min_exponent:max_exponent". False when the text is neither.
+// A format by name, as the platforms' description names it (binary16, bfloat16, binary32,
+// binary64, x87, m68k-extended, binary128, double-double), or by its numbers written as
+// "precision:min_exponent:max_exponent". False when the text is neither.
 bool format_named(const std::string& name, number_format* format);
 
-// A library by name: glibc-after-rounding, glibc-before-rounding, mingw-w64, musl, strict,
-// either-way.
+// A library by name: one of the platforms' description (glibc-after-rounding,
+// glibc-before-rounding, glibc-riscv64, mingw-w64, musl), strict or either-way.
 bool library_named(const std::string& name, c_library* library);
 
 // T's format, from numeric_limits, named as the table of formats names it when it is there. The

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "targets.h"
 
+#include <sstream>
 #include <stdexcept>
 
 #ifndef FPSTORED_TARGET
@@ -9,26 +10,41 @@
 
 namespace {
 
-// Each target's facts, measured on it: the format with numeric_limits, the library's rules with
-// its conversions (see formats.h), the line end with a process.
+// The words of a list written with a space between each two.
+std::vector<std::string> words(const std::string& text) {
+    std::vector<std::string> list;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) {
+        list.push_back(word);
+    }
+    return list;
+}
+
+// Each target's facts, measured on it: the format with numeric_limits and sizeof, the library's
+// rules with its conversions (see formats.h), the line end with a process.
 const std::vector<target_description>& descriptions() {
     static const std::vector<target_description> targets = {
-        {"x86_64-linux-gnu", "x87", "glibc-after-rounding", "\n", {}},
-        {"i686-linux-gnu", "x87", "glibc-after-rounding", "\n", {"i386-linux-gnu"}},
-        {"aarch64-linux-gnu", "binary128", "glibc-before-rounding", "\n", {}},
-        {"s390x-linux-gnu", "binary128", "glibc-before-rounding", "\n", {}},
-        {"arm-linux-gnueabihf", "binary64", "glibc-before-rounding", "\n", {}},
-        {"powerpc64le-linux-gnu", "double-double", "glibc-before-rounding", "\n", {}},
-        {"riscv64-linux-gnu", "binary128", "glibc-riscv64", "\n", {}},
-        {"m68k-linux-gnu", "m68k-extended", "glibc-before-rounding", "\n", {}},
-        {"x86_64-w64-mingw32", "x87", "mingw-w64", "\r\n", {}},
-        {"wasm32-emscripten", "binary128", "musl", "\n", {}, /* closed_output_reopened */ true},
+#define PLATFORM_TARGET(triplet, known_as, library, byte_order, line_end, f, f_size, d, d_size,    \
+                        ld, ld_size, aka, closed_output_reopened)                                  \
+    {triplet,     known_as,    library,       byte_order, line_end,                                \
+     {f, f_size}, {d, d_size}, {ld, ld_size}, words(aka), closed_output_reopened},
+#include "platform_targets.def"
+#undef PLATFORM_TARGET
     };
     return targets;
 }
 
 target_description unknown_target() {
-    target_description t{own_target_name(), format_of<long double>().name, "either-way", "\n", {}};
+    const std::string ld = format_of<long double>().name;
+    target_description t{own_target_name(),
+                         own_target_name(),
+                         "either-way",
+                         "",
+                         "\n",
+                         {format_of<float>().name, sizeof(float)},
+                         {format_of<double>().name, sizeof(double)},
+                         {ld, sizeof(long double)},
+                         {}};
 #ifdef _WIN32
     t.line_end = "\r\n";
 #endif
@@ -66,9 +82,7 @@ const target_description& own_target() {
 
 checked_size size_on(const target_description& target, float_size size) {
     checked_size s{size, {}, {}};
-    const char* const format = size == float_size::f   ? "binary32"
-                               : size == float_size::d ? "binary64"
-                                                       : target.long_double.c_str();
+    const std::string& format = target.stored(size).format;
     if (!format_named(format, &s.format)) {
         throw std::invalid_argument("the description of " + target.name +
                                     " names an unknown format: " + format);

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+// Known answers of the inspector's figures (figures.js on exact-decimal.js), from a module's answer
+// written here by hand: the error in units in the last place, the interval stored as the value and
+// its ends, for texts whose figures were worked out apart from the page, with Python's fractions.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const { load } = require('./load_page_scripts.js');
+
+const { exact_decimal, figures } = load(['platforms.js', 'exact-decimal.js', 'shortest.js', 'figures.js'],
+    ['exact_decimal', 'figures']);
+
+// A module's answer for a double, as inspect.cpp writes it: one name=value line a field.
+function answer(fields) {
+    const all = { read: '0', erange: '0', kind: 'normal', sign: '+', ...fields };
+    return Object.entries(all).map(([name, value]) => `${name}=${value}\n`).join('');
+}
+
+const cases = [
+    {
+        name: '0.1 as a double: 2/5 of a unit above the typed number',
+        text: '0.1',
+        facts: {
+            read: '3', exact: '0.1000000000000000055511151231257827021181583404541015625',
+            hex: '0x1.999999999999ap-4', bytes: '3fb999999999999a',
+            prev: '0.09999999999999999167332731531132594682276248931884765625',
+            next: '0.10000000000000001942890293094023945741355419158935546875',
+            prev_hex: '0x1.9999999999999p-4', next_hex: '0x1.999999999999bp-4',
+        },
+        ulps: '0.4000',
+        error: '0.0000000000000000055511151231257827021181583404541015625',
+        interval: {
+            low: '0.099999999999999998612221219218554324470460414886474609375',
+            high: '0.100000000000000012490009027033011079765856266021728515625',
+            closed: [true, true],
+        },
+        shortest: '0.1',
+    },
+    {
+        name: '1e23 as a double: a tie, to the even neighbour below',
+        text: '1e23',
+        facts: {
+            read: '4', exact: '99999999999999991611392', hex: '0x1.52d02c7e14af6p+76',
+            bytes: '44b52d02c7e14af6', prev: '99999999999999974834176',
+            next: '100000000000000008388608', prev_hex: '0x1.52d02c7e14af5p+76',
+            next_hex: '0x1.52d02c7e14af7p+76',
+        },
+        ulps: '-0.5000',
+        error: '-8388608',
+        interval: { low: '99999999999999983222784', high: '100000000000000000000000', closed: [true, true] },
+        shortest: '100000000000000000000000',
+    },
+    {
+        name: 'the tie above an odd double, to the even one above it',
+        text: '100000000000000016777216',
+        facts: {
+            read: '24', exact: '100000000000000025165824', hex: '0x1.52d02c7e14af8p+76',
+            bytes: '44b52d02c7e14af8', prev: '100000000000000008388608',
+            next: '100000000000000041943040', prev_hex: '0x1.52d02c7e14af7p+76',
+            next_hex: '0x1.52d02c7e14af9p+76',
+        },
+        ulps: '0.5000',
+        error: '8388608',
+        interval: { low: '100000000000000016777216', high: '100000000000000033554432', closed: [true, true] },
+        shortest: '100000000000000030000000',
+    },
+    {
+        name: 'an odd double: neither end of its interval is stored as it',
+        text: '100000000000000008388608',
+        facts: {
+            read: '24', exact: '100000000000000008388608', hex: '0x1.52d02c7e14af7p+76',
+            bytes: '44b52d02c7e14af7', prev: '99999999999999991611392',
+            next: '100000000000000025165824', prev_hex: '0x1.52d02c7e14af6p+76',
+            next_hex: '0x1.52d02c7e14af8p+76',
+        },
+        ulps: '0',
+        error: '0',
+        interval: { low: '100000000000000000000000', high: '100000000000000016777216', closed: [false, false] },
+        shortest: '100000000000000010000000',
+    },
+];
+
+for (const c of cases) {
+    test(c.name, () => {
+        const figure = figures.of('d', c.text, answer(c.facts));
+        assert.strictEqual(figure.ulps, c.ulps);
+        assert.strictEqual(exact_decimal.text_of(figure.error), c.error);
+        assert.deepStrictEqual(
+            { low: figure.interval.low, high: figure.interval.high, closed: [...figure.interval.closed] },
+            c.interval);
+        assert.strictEqual(figure.shortest, c.shortest);
+        // JavaScript's own shortest form of the same double, for a second opinion.
+        assert.strictEqual(String(Number(c.facts.exact)), String(Number(figure.shortest)));
+    });
+}
+
+test('the page takes each size\'s format from the description of its own platform', () => {
+    const own = figures.types;
+    assert.deepStrictEqual(
+        Object.fromEntries(Object.entries(own).map(([size, t]) => [size, [t.format.name, t.bits, t.fraction_bits]])),
+        { f: ['binary32', 32, 23], d: ['binary64', 64, 52], ld: ['binary128', 128, 112] });
+});
