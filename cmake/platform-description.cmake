@@ -45,8 +45,8 @@ function(platform_elements variable json)
     set(${variable} "${elements}" PARENT_SCOPE)
 endfunction()
 
-# Writes DIR/platform_formats.def, platform_rules.def, platform_libraries.def and
-# platform_targets.def: one row a line, in the description's order, each a macro call that the
+# Writes DIR/platform_formats.def, platform_rules.def, platform_libraries.def (a library's rules
+# and their parameters, each as text) and platform_targets.def: one row a line, in the description's order, each a macro call that the
 # file including it defines (tests/support says what each field is).
 function(platform_description_cpp dir)
     platform_description_read(json)
@@ -80,9 +80,26 @@ function(platform_description_cpp dir)
     foreach(library IN LISTS libraries)
         string(JSON name GET "${library}" name)
         string(APPEND rows "PLATFORM_LIBRARY(\"${name}\")\n")
-        platform_elements(library_rules "${library}" rules)
-        foreach(rule IN LISTS library_rules)
+        string(JSON count LENGTH "${library}" rules)
+        math(EXPR last "${count} - 1")
+        foreach(i RANGE ${last})
+            # A rule is its name, or an object with its name and parameters.
+            string(JSON type TYPE "${library}" rules ${i})
+            if(type STREQUAL "STRING")
+                string(JSON rule GET "${library}" rules ${i})
+                string(APPEND rows "PLATFORM_LIBRARY_RULE(\"${name}\", ${rule})\n")
+                continue()
+            endif()
+            string(JSON rule GET "${library}" rules ${i} name)
             string(APPEND rows "PLATFORM_LIBRARY_RULE(\"${name}\", ${rule})\n")
+            string(JSON given LENGTH "${library}" rules ${i} parameters)
+            math(EXPR last_given "${given} - 1")
+            foreach(j RANGE ${last_given})
+                string(JSON key MEMBER "${library}" rules ${i} parameters ${j})
+                string(JSON value GET "${library}" rules ${i} parameters ${key})
+                string(APPEND rows
+                       "PLATFORM_RULE_PARAMETER(\"${name}\", ${rule}, \"${key}\", \"${value}\")\n")
+            endforeach()
         endforeach()
     endforeach()
     file(CONFIGURE OUTPUT ${dir}/platform_libraries.def CONTENT "@rows@" @ONLY)

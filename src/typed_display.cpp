@@ -3,11 +3,7 @@
 
 #include <iostream>
 
-namespace {
-
-// Digits after the decimal point of each size. They go past what each type holds, so the
-// representation error of ordinary numbers shows.
-constexpr int digits_after_point(float_size size) {
+int digits_after_point(float_size size) {
     switch (size) {
     case float_size::f:
         return 11;
@@ -18,8 +14,6 @@ constexpr int digits_after_point(float_size size) {
     }
     return 0;
 }
-
-} // namespace
 
 void print_as(float_size size, const std::string& number_text) {
     std::cout << std::fixed;

@@ -12,9 +12,13 @@ enum class float_size {
     ld, // extended precision (long double)
 };
 
+// The digits written after the decimal point in the size: 11, 19 or 23. They go past what each
+// type holds, so the representation error of ordinary numbers shows.
+int digits_after_point(float_size size);
+
 // Converts number_text with the size's standard conversion (std::stof, std::stod or std::stold)
-// and writes the stored value on standard output in fixed notation, with 11, 19 or 23 digits
-// after the decimal point, as one line that is flushed.
+// and writes the stored value on standard output in fixed notation, with digits_after_point(size)
+// digits after the decimal point, as one line that is flushed.
 //
 // Throws std::invalid_argument when the text has no convertible beginning and std::out_of_range
 // when the value overflows or underflows the type; the exception's message names the conversion.

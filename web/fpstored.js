@@ -131,6 +131,7 @@ function show_rows() {
         return;
     }
     let stopped = null;
+    const own_rows = {};
     for (const size of sizes) {
         if (stopped !== null) {
             set_row(size, `Not run: the module stopped at ${stopped.size}.`);
@@ -138,7 +139,8 @@ function show_rows() {
         }
         try {
             const r = run(text, size);
-            set_row(size, r.status === 0 ? r.out : r.err, r.status);
+            own_rows[size] = { status: r.status, text: r.status === 0 ? r.out : r.err, own: true };
+            set_row(size, own_rows[size].text, r.status);
         } catch (e) {
             if (!(e instanceof module_failure)) {
                 throw e;
@@ -147,17 +149,52 @@ function show_rows() {
             set_row(size, stopped_message(e.message));
         }
     }
-    if (stopped === null) {
+    if (stopped !== null) {
+        module_stopped(text, stopped);
+        return;
+    }
+    const written = written_on(text, own_rows);
+    platform_table.show(text, written);
+    if (chosen_platform() === figures.own_platform) {
         inspect_later(text, bytes);
         return;
     }
-    module_stopped(text, stopped);
+    for (const size of sizes) {
+        const got = written(chosen_platform(), size);
+        set_row(size, got.text, got.status);
+    }
+    no_inspection(false);
 }
 
-// The inspectors emptied, and none waiting: for a text that shows no values.
-function no_inspection() {
+// What fpstored writes for text on each platform: the module's own run (own_rows) on the page's
+// platform, the page's model on every other, worked out once for each library, format and size
+// that platforms share.
+function written_on(text, own_rows) {
+    const known = new Map();
+    return (triplet, size) => {
+        const target = platforms.targets.find((t) => t.triplet === triplet);
+        const key = `${target.library} ${target.sizes[size].format} ${size}`;
+        if (!known.has(key)) {
+            known.set(key, platform_model.written(triplet, size, text, digits_after_point[size]));
+        }
+        const modelled = known.get(key);
+        if (triplet !== figures.own_platform) {
+            return modelled;
+        }
+        // The module's own line, with the rule the model finds for it where the model agrees.
+        const own = own_rows[size];
+        return modelled.text === own.text && modelled.rule !== undefined ? { ...own, rule: modelled.rule } : own;
+    };
+}
+
+// The inspectors emptied, and none waiting: for a text that shows no values; and with them the
+// table of platforms, unless the rows are a platform's of the model (table false).
+function no_inspection(table = true) {
     inspect_later(null);
     sizes.forEach(inspector.clear);
+    if (table) {
+        platform_table.show(null);
+    }
 }
 
 // What a row says when the module stopped on its text.
@@ -241,6 +278,9 @@ function start_module() {
     starting.then((module) => {
         starting = null;
         tool = module;
+        for (const [i, size] of sizes.entries()) {
+            digits_after_point[size] = Number(figures.fields_of(tool.UTF8ToString(tool._fpstored_limits(i))).digits);
+        }
         inspector.set_encoder((hex, size) => {
             const stack = tool.stackSave();
             try {
@@ -276,8 +316,46 @@ function no_module(message) {
     say_how_far();
 }
 
-// The link: the fragment follows the box (link.js).
-const link = link_to(box, say_how_far);
+// The digits the command writes after the point in each size, as the module says.
+const digits_after_point = {};
+
+// The platform whose lines the rows show: the page's own run, or the model of another. Its
+// choice is kept in the link, beside the text.
+const platform_select = document.getElementById('platform');
+const platform_note = document.getElementById('platform-note');
+const ld_name = document.querySelector('#ld-name span');
+
+for (const target of platforms.targets) {
+    const own = target.triplet === figures.own_platform;
+    platform_select.add(new Option(own ? `${target.name}: this page's own run` : target.name, target.triplet, own, own));
+}
+
+function chosen_platform() {
+    return platform_select.value;
+}
+
+// The words that say where the rows come from, and the long double's format there.
+function show_platform() {
+    const target = platforms.targets.find((t) => t.triplet === chosen_platform());
+    const format = platforms.formats.find((f) => f.name === target.sizes.ld.format);
+    ld_name.textContent = `long double, here ${format.about === undefined ? `IEEE ${format.name}` : format.about.split(':')[0]}`;
+    platform_note.textContent = target.triplet === figures.own_platform
+        ? 'The rows are this page\'s own run of fpstored, built for WebAssembly with emscripten\'s musl, ' +
+          'and the inspectors take its values apart.'
+        : `The rows are the page's model of ${target.name}: its formats and its C library's rules, ` +
+          'worked out exactly, and checked against the tests\' reference. The inspectors take ' +
+          'values apart on this page\'s own platform only: choose it to inspect them.';
+}
+
+platform_select.addEventListener('change', () => {
+    link.follow();
+    show_platform();
+    show();
+});
+
+// The link: the fragment follows the box and the platform (link.js).
+const link = link_to(box, say_how_far, { chosen: chosen_platform, default: figures.own_platform,
+    known: platforms.targets.map((t) => t.triplet) });
 
 // The box is as high as its text, within the style sheet's bounds: sized once a frame at most,
 // since measuring the text lays the page out.
@@ -348,8 +426,10 @@ box.addEventListener('input', () => {
     show();
 });
 window.addEventListener('hashchange', () => {
-    if (link.text() !== box.value) {
+    if (link.text() !== box.value || link.platform() !== chosen_platform()) {
         box.value = link.text();
+        platform_select.value = link.platform();
+        show_platform();
         show();
     }
 });
@@ -370,9 +450,12 @@ for (const size of sizes) {
 }
 step_hint.hidden = false;
 
+platform_table.create();
 document.getElementById('app').hidden = false;
 box.focus();
 box.value = link.text();
+platform_select.value = link.platform();
+show_platform();
 fit_box();
 // A long number from the link is shown from its start in every engine (Firefox would scroll to
 // the caret at its end).

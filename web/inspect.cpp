@@ -4,6 +4,8 @@
 // command reads it; the value they return is taken apart (its class, sign and bytes), its
 // neighbours found with nextafter, and each written exactly by the library's printf, which writes
 // as many digits as it is asked for exactly. The page does the rest of the arithmetic.
+#include "typed_display.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -138,9 +140,10 @@ void inspect_as(const char* text) {
 // The format of the size's type as numeric_limits and sizeof give it, in the names of the
 // platforms' description, for the page to check against the description's.
 template <typename T>
-void limits_of() {
+void limits_of(float_size size) {
     using limits = std::numeric_limits<T>;
     const std::pair<const char*, std::string> fields[] = {
+        {"digits", std::to_string(digits_after_point(size))},
         {"precision", std::to_string(limits::digits)},
         {"min_exponent", std::to_string(limits::min_exponent)},
         {"max_exponent", std::to_string(limits::max_exponent)},
@@ -186,10 +189,11 @@ const char* fpstored_inspect(const char* text, int size) {
     return answer.c_str();
 }
 
-// The size's format as this build stores it, as name=value lines: precision, min_exponent,
-// max_exponent (numeric_limits' digits and exponents) and sizeof.
+// The size's format as this build stores it, as name=value lines: digits, those the command
+// writes after the point; precision, min_exponent, max_exponent (numeric_limits' digits and
+// exponents) and sizeof.
 const char* fpstored_limits(int size) {
-    in_size(size, [](auto zero) { limits_of<decltype(zero)>(); });
+    in_size(size, [size](auto zero) { limits_of<decltype(zero)>(static_cast<float_size>(size)); });
     return answer.c_str();
 }
 

@@ -1,10 +1,24 @@
 // SPDX-License-Identifier: MIT
 // The page's link: its URL fragment holds the box's text, percent-encoded, so that a link to the
-// page opens it with the same number.
+// page opens it with the same number; and, where the rows are another platform's than the page's
+// own, "&on=" and that platform's triplet after it. The text's own "&" is percent-encoded, so a
+// fragment of any earlier link, which holds the text alone, reads as it did.
 'use strict';
 
-// The fragment of the page's URL following the box; written() is called after each write.
-function link_to(box, written) {
+// The fragment of the page's URL following the box and the platform: platform.chosen() gives
+// the triplet chosen, platform.default the page's own, platform.known every one there is.
+// written() is called after each write.
+function link_to(box, written, platform) {
+    const marker = '&on=';
+
+    // The fragment as text and triplet: a trailing marker with a known triplet, or none.
+    function parts() {
+        const raw = location.hash.slice(1);
+        const at = raw.lastIndexOf(marker);
+        const triplet = at < 0 ? null : raw.slice(at + marker.length);
+        return platform.known.includes(triplet) ? [raw.slice(0, at), triplet] : [raw, platform.default];
+    }
+
     // At most once every interval ms, and always after the last change: browsers refuse
     // replaceState past about 100 calls in 30 s (Safari) or 200 in 10 s (Chromium).
     const interval = 400;
@@ -13,7 +27,7 @@ function link_to(box, written) {
 
     // The text the fragment holds; one that is not percent-encoded is taken as it stands.
     function text() {
-        const raw = location.hash.slice(1);
+        const raw = parts()[0];
         try {
             return decodeURIComponent(raw);
         } catch (e) {
@@ -25,7 +39,10 @@ function link_to(box, written) {
         timer = null;
         last = performance.now();
         const value = box.value;
-        const url = location.pathname + location.search + (value === '' ? '' : '#' + encodeURIComponent(value));
+        const chosen = platform.chosen();
+        const on = chosen === platform.default ? '' : marker + chosen;
+        const url = location.pathname + location.search +
+            (value === '' && on === '' ? '' : '#' + encodeURIComponent(value) + on);
         try {
             history.replaceState(null, '', url);
         } catch (e) {
@@ -49,5 +66,5 @@ function link_to(box, written) {
         }
     }
 
-    return { text, follow, write_now, pending: () => timer !== null };
+    return { text, platform: () => parts()[1], follow, write_now, pending: () => timer !== null };
 }

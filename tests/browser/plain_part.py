@@ -12,13 +12,19 @@ What a row checks is one of:
 - ("one_line", SELECTOR): every button in it stands on one line;
 - ("fits", SELECTOR): every element it matches is as wide as its text needs;
 - ("no_sideways",): the page does not scroll sideways;
-- ("focus_after", CLICK, SELECTOR): after a click on CLICK, the focus is on SELECTOR.
+- ("focus_after", CLICK, SELECTOR): after a click on CLICK, the focus is on SELECTOR;
+- ("attribute", SELECTOR, NAME, VALUE): the element's attribute NAME is VALUE;
+- ("link_after_choice", TRIPLET, WORDS): once TRIPLET is chosen as the platform, the link holds
+  WORDS.
+A text that begins with "#" is the page's fragment as it stands; any other is percent-encoded.
 """
 
 import urllib.parse
 
 from page import Page
 from platform_facts import SIZES, format_of, size_of
+
+CELL = '#platforms [data-target="{}"] [data-size="{}"]'
 
 CHECKS = [
     # A partial read, and texts with nothing to read, said under the box at every width.
@@ -60,6 +66,21 @@ CHECKS = [
     ("a field that does not scroll", "0.1", 1280, ("focusable", "#d-exact", False)),
     ("a field that scrolls", "4e-4951", 380, ("focusable", "#ld-exact", True)),
     ("Next to infinity", "0x1.fffffep127", 1280, ("focus_after", "#f-up", "#f-down")),
+    # Every platform at once, and one chosen.
+    ("x87's 0.1 in the table", "0.1", 1280, ("says", CELL.format("x86_64-linux-gnu", "ld"), "0.10000000000000000000136")),
+    ("armhf's long double in the table", "0.1", 380,
+     ("says", CELL.format("arm-linux-gnueabihf", "ld"), "0.10000000000000000555112")),
+    ("an out-of-range cell's status", "1e-4950", 1280, ("attribute", CELL.format("i686-linux-gnu", "ld"), "data-status", "2")),
+    ("a line's status", "2.2250738585072011e-308", 1280, ("attribute", CELL.format("m68k-linux-gnu", "ld"), "data-status", "0")),
+    ("a cell that differs, and why", "0.1", 1280, ("says", "#platform-reasons", "long double is IEEE binary64 there")),
+    ("a rule that makes a cell differ", "-nan", 380,
+     ("says", "#platform-reasons", "-nan as f is written as nan, since widening a float NaN")),
+    ("no sideways scroll with the table", "1e308", 380, ("no_sideways",)),
+    ("the link's platform", "#0.1&on=x86_64-linux-gnu", 1280, ("says", "#ld", "0.10000000000000000000136")),
+    ("the link's platform named", "#0.1&on=x86_64-linux-gnu", 380, ("says", "#platform-note", "model of x86-64 Linux")),
+    ("no inspector of another platform", "#0.1&on=x86_64-linux-gnu", 1280, ("hidden", "#ld-exact")),
+    ("an earlier link", "#0.1%26on%3Dx86_64-linux-gnu", 1280, ("says", "#verdict", "Read 0.1; &on=x86_64-linux-gnu was ignored.")),
+    ("the chosen platform in the link", "0.1", 1280, ("link_after_choice", "s390x-linux-gnu", "#0.1&on=s390x-linux-gnu")),
 ]
 
 # Run in the page: what a check needs to know of the elements a selector matches.
@@ -83,6 +104,13 @@ return {
 };
 """
 
+# Run in the page: a platform chosen, as a person chooses it.
+CHOOSE = """
+const select = document.getElementById('platform');
+select.value = arguments[0];
+select.dispatchEvent(new Event('change'));
+"""
+
 SIDEWAYS = "return document.documentElement.scrollWidth > document.documentElement.clientWidth;"
 
 
@@ -98,6 +126,12 @@ def wrong(page, check):
         page.wait_shown(changed_from=before)
         focused = page.script(f"return document.activeElement === document.querySelector('{selector}')")
         return None if focused else f"after a click on {click} the focus is not on {selector}"
+    if how == "link_after_choice":
+        triplet, words = what
+        page.script(CHOOSE, triplet)
+        page.wait_done(page.script("return document.getElementById('number').value"))
+        fragment = page.script("return location.hash")
+        return None if fragment == words else f"after {triplet} is chosen the link ends {fragment!r}"
     selector = what[0]
     seen = page.script(LOOK, selector)
     if seen is None:
@@ -118,6 +152,10 @@ def wrong(page, check):
     elif how == "focusable":
         if seen["focusable"] != what[1]:
             return f"{selector} is {'' if seen['focusable'] else 'not '}in the Tab order"
+    elif how == "attribute":
+        got = page.script("return document.querySelector(arguments[0]).getAttribute(arguments[1])", selector, what[1])
+        if got != what[2]:
+            return f"{selector} has {what[1]}={got!r}"
     elif how == "one_line":
         if seen["lines"] != 1:
             return f"the buttons of {selector} stand on {seen['lines']} lines"
@@ -130,7 +168,7 @@ def wrong(page, check):
 # Run in the page: the Tab stops from the box to the end, in the order Tab takes them.
 TAB_STOPS = """
 const box = document.getElementById('number');
-const stops = [...document.querySelectorAll('button, [tabindex], textarea, summary, a[href]')]
+const stops = [...document.querySelectorAll('button, select, [tabindex], textarea, summary, a[href]')]
     .filter((e) => e.tabIndex >= 0 && !e.disabled && e.getClientRects().length > 0 &&
                    !e.closest('details:not([open]) > :not(summary)'));
 return stops.length - stops.indexOf(box) - 1;
@@ -146,7 +184,8 @@ return ['f', 'd', 'ld'].map((size, i) => figures.fields_of(tool.UTF8ToString(too
 def limits_differences(page):
     """Where the module's own formats differ from the description's for the page's platform."""
     wrong_sizes = []
-    for size, got in zip(SIZES, page.script(MODULE_LIMITS)):
+    for size, limits in zip(SIZES, page.script(MODULE_LIMITS)):
+        got = {name: value for name, value in limits.items() if name != "digits"}
         form = format_of(size)
         want = {name: str(form[name]) for name in ("precision", "min_exponent", "max_exponent")}
         want["sizeof"] = str(size_of(size))
@@ -162,7 +201,7 @@ def check_plain(start, url, failures):
         try:
             page = Page(driver, url)
             for name, text, _, check in (row for row in CHECKS if row[2] == width):
-                page.open("#" + urllib.parse.quote(text))
+                page.open(text if text.startswith("#") else "#" + urllib.parse.quote(text))
                 problem = wrong(page, check)
                 if problem is not None:
                     failures.append(f"{name} ({text!r}, {width} px): {problem}")

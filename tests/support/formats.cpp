@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <limits>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -83,7 +84,27 @@ const std::vector<library_probe>& probe_table() {
     return probes;
 }
 
-// What was measured of a rule, set in the library that has it, with the rule's probe.
+// A parameter the description gives a library's rule, as its text, set in the library.
+void give_parameter(library_rule rule, const std::string& key, const std::string& value,
+                    c_library* l) {
+    const long number = value == "every" ? every_binade : std::stol(value);
+    using r = library_rule;
+    if (rule == r::round_bit_dropped && key == "hex_binades") {
+        l->underflow.round_bit_dropped_hex_binades = number;
+    } else if (rule == r::round_bit_dropped && key == "decimal_binades") {
+        l->underflow.round_bit_dropped_decimal_binades = number;
+    } else if (rule == r::decimal_exponent_limit && key == "limit") {
+        l->faults.decimal_exponent_limit = number;
+    } else if (rule == r::subnormal_tie_misread) {
+        l->faults.subnormal_tie_misread.emplace_back(std::stol(key), number); // precision, k
+    } else {
+        throw std::invalid_argument("the description gives " + l->name + "'s rule " +
+                                    rule_name(rule) + " an unknown parameter: " + key);
+    }
+}
+
+// What was measured of a rule, set in the library that has it, with the rule's probe; a rule
+// with parameters is set by them.
 void give_rule(library_rule rule, c_library* l) {
     underflow_rule& u = l->underflow;
     known_faults& f = l->faults;
@@ -92,18 +113,11 @@ void give_rule(library_rule rule, c_library* l) {
     case r::tiny_before_rounding:
         u.tiny_before_rounding = true;
         break;
-    case r::round_bit_dropped:
-        u.round_bit_dropped_hex_binades = every_binade;
-        u.round_bit_dropped_decimal_binades = 1;
-        break;
     case r::hex_reported_below_step_only:
         u.hex_reported_below_step_only = true;
         break;
     case r::tiny_on_the_stored_result:
         u.tiny_on_the_stored_result = true;
-        break;
-    case r::decimal_exponent_limit:
-        f.decimal_exponent_limit = 19999;
         break;
     case r::nan_sign_dropped:
         f.nan_sign_dropped = true;
@@ -113,9 +127,6 @@ void give_rule(library_rule rule, c_library* l) {
         break;
     case r::double_overflow_edge:
         f.double_overflow_edge = true;
-        break;
-    case r::subnormal_tie_misread:
-        f.subnormal_tie_misread = {{24, 22}, {53, 50}, {64, 49}};
         break;
     case r::tiny_carry_unreported:
     case r::negative_tail_rounded_down:
@@ -127,6 +138,9 @@ void give_rule(library_rule rule, c_library* l) {
         u.tiny_before_rounding = true;
         l->musl_long_double_bits = 113;
         break;
+    case r::round_bit_dropped: // all three by their parameters (give_parameter)
+    case r::decimal_exponent_limit:
+    case r::subnormal_tie_misread:
     case r::tiny_after_rounding:
     case r::decimal_misread:
         break;
@@ -148,9 +162,12 @@ const std::vector<c_library>& named_libraries() {
         std::vector<c_library> described;
 #define PLATFORM_LIBRARY(name) described.push_back(c_library{name, {}, {}, 0, {}, {}});
 #define PLATFORM_LIBRARY_RULE(name, rule) give_rule(library_rule::rule, &described.back());
+#define PLATFORM_RULE_PARAMETER(name, rule, key, value)                                            \
+    give_parameter(library_rule::rule, key, value, &described.back());
 #include "platform_libraries.def"
 #undef PLATFORM_LIBRARY
 #undef PLATFORM_LIBRARY_RULE
+#undef PLATFORM_RULE_PARAMETER
         c_library strict{"strict", {}, {}, 0, {}, {}};
         give_rule(library_rule::tiny_after_rounding, &strict);
         strict.probes.clear();

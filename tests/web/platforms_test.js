@@ -22,7 +22,7 @@ test('every target, library and rule names what the description defines', () => 
         }
     }
     for (const library of platforms.libraries) {
-        for (const rule of library.rules) {
+        for (const rule of library.rules.map((r) => (typeof r === 'string' ? r : r.name))) {
             assert.ok(rules.has(rule), `${library.name}: no rule ${rule}`);
         }
     }

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+// The page's model of a platform (web/platform-model.js) against the exact reference: every case
+// of a case file that write_cases made for a target, each text given to the model for that target
+// as the command would be, and what the model writes held against the case's outcome (its line or
+// out of range or not a number, or the line a known fault may write instead). Prints the count of
+// cases and of mismatches, each mismatch with its text, and exits 1 on any mismatch or on a file
+// that holds no case.
+// Usage: node check_cases.js CASE_FILE TRIPLET
+'use strict';
+const fs = require('fs');
+const { load } = require('./load_page_scripts.js');
+
+const { platform_model } = load(['platforms.js', 'platform-model.js'], ['platform_model']);
+
+// A quoted text of a case line, its bytes as characters (\" \\ and \xHH undone).
+function unquoted(quoted) {
+    return quoted.slice(1, -1).replace(/\\(x[0-9a-f]{2}|.)/g,
+        (_, escape) => (escape[0] === 'x' && escape.length === 3 ? String.fromCharCode(Number.parseInt(escape.slice(1), 16)) : escape));
+}
+
+// A case line: size, class, outcome, latitude, line, note, text.
+function parse(line) {
+    const fields = [];
+    let rest = line;
+    for (let i = 0; i < 6; i++) {
+        const space = rest.indexOf(' ');
+        fields.push(rest.slice(0, space));
+        rest = rest.slice(space + 1);
+    }
+    const [size, class_name, outcome, latitude, written] = fields;
+    return { size, class_name, outcome, latitude, line: written, text: unquoted(rest) };
+}
+
+// Whether what the model writes is what the case allows.
+function agrees(c, got) {
+    if (c.outcome === 'line') {
+        const alternative = c.latitude.startsWith('or_line:') ? c.latitude.slice('or_line:'.length) : null;
+        return got.status === 0 && (got.text === c.line || got.text === alternative) ||
+            (c.latitude === 'or_out_of_range' && got.text.startsWith('That number is out of range'));
+    }
+    const message = c.outcome === 'out_of_range' ? 'That number is out of range' : 'That\'s not a valid number';
+    return got.status === 2 && got.text.startsWith(message);
+}
+
+function check(file, triplet) {
+    if (!platform_model.models(triplet)) {
+        throw new Error(`the page's model has no function for a rule of ${triplet}'s C library`);
+    }
+    const [header, ...lines] = fs.readFileSync(file, 'latin1').split('\n').filter((l) => l !== '');
+    if (!header.startsWith('fpstored-cases ')) {
+        throw new Error(`${file} is not a case file`);
+    }
+    const cases = lines.map(parse);
+    // The digits the command writes after the point, as the reference's lines have them.
+    const a_line = cases.find((c) => c.outcome === 'line' && c.line.includes('.'));
+    const digits = a_line === undefined ? 0 : a_line.line.length - a_line.line.indexOf('.') - 1;
+    let mismatches = 0;
+    for (const c of cases) {
+        const got = platform_model.written(triplet, c.size, c.text, digits);
+        if (!agrees(c, got)) {
+            mismatches += 1;
+            if (mismatches <= 10) {
+                const text = c.text.length > 120 ? `${c.text.slice(0, 120)}… (${c.text.length} characters)` : c.text;
+                console.log(`mismatch (${c.class_name}): ${JSON.stringify(text)} as ${c.size}: the model ` +
+                    `writes ${JSON.stringify(got.text.slice(0, 200))}, the reference ${c.outcome} ` +
+                    `${c.line.slice(0, 200)} (${c.latitude})`);
+            }
+        }
+    }
+    console.log(`${triplet}: ${lines.length} cases of ${file}, ${mismatches} mismatches`);
+    return lines.length > 0 && mismatches === 0;
+}
+
+const [file, triplet] = process.argv.slice(2);
+if (file === undefined || triplet === undefined) {
+    console.error('usage: node check_cases.js CASE_FILE TRIPLET');
+    process.exit(2);
+}
+process.exit(check(file, triplet) ? 0 : 1);

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+// Known answers of the page's model of the platforms (platform-model.js): what fpstored writes on
+// a target for a text, where the platforms' formats and C libraries part. The check against every
+// case of the exact reference is check_cases.js; these are the answers a reader can check by eye.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const { load } = require('./load_page_scripts.js');
+
+const { platforms, platform_model, figures } = load(
+    ['platforms.js', 'exact-decimal.js', 'shortest.js', 'figures.js', 'platform-model.js'],
+    ['platforms', 'platform_model', 'figures']);
+const digits = { f: 11, d: 19, ld: 23 };
+const out_of_range = { f: 'stof', d: 'stod', ld: 'stold' };
+
+const cases = [
+    // [what, target, size, text, line (status 0) or null for out of range]
+    ['x87 rounds 0.1 to 64 bits', 'x86_64-linux-gnu', 'ld', '0.1', '0.10000000000000000000136'],
+    ['binary128 rounds 0.1 to 113 bits', 'aarch64-linux-gnu', 'ld', '0.1', '0.10000000000000000000000'],
+    ['armhf\'s long double is a double', 'arm-linux-gnueabihf', 'ld', '0.1', '0.10000000000000000555112'],
+    ['double-double rounds 0.1 to 106 bits', 'powerpc64le-linux-gnu', 'ld', '0.1', '0.10000000000000000000000'],
+    ['double-double\'s largest value', 'powerpc64le-linux-gnu', 'ld', '0x1.fffffffffffff7ffffffffffff8p+1023',
+        '179769313486231580793728971405301'],
+    ['one unit (2^918) more than double-double\'s largest', 'powerpc64le-linux-gnu', 'ld',
+        '0x1.fffffffffffff8p+1023', null],
+    ['m68k stores 2^-16446, its smallest subnormal', 'm68k-linux-gnu', 'ld', '0x1p-16446', '0.00000000000000000000000'],
+    ['x87\'s smallest subnormal is 2^-16445: half of it is out of range', 'x86_64-linux-gnu', 'ld', '0x1p-16446', null],
+    ['a tie to even in binary32', 'x86_64-linux-gnu', 'f', '16777217', '16777216.00000000000'],
+    ['a tie to even upwards in binary32', 'x86_64-linux-gnu', 'f', '16777219', '16777220.00000000000'],
+    ['a tie to even in x87', 'x86_64-linux-gnu', 'ld', '18446744073709551617', '18446744073709551616.00000000000000000000000'],
+    ['a tie to even upwards in x87', 'x86_64-linux-gnu', 'ld', '18446744073709551619',
+        '18446744073709551620.00000000000000000000000'],
+    // The C libraries' rules.
+    ['glibc on x86 decides tininess after rounding', 'x86_64-linux-gnu', 'f', '1.17549435e-38', '0.00000000000'],
+    ['glibc on aarch64 decides it before rounding', 'aarch64-linux-gnu', 'f', '1.17549435e-38', null],
+    ['glibc drops the round bit of a tiny hexadecimal value', 'aarch64-linux-gnu', 'f', '0x1.000001p-127', '0.00000000000'],
+    ['mingw-w64 reads a decimal exponent past 19999 as 19999', 'x86_64-w64-mingw32', 'f',
+        `1${'0'.repeat(20000)}e-20000`, '10.00000000000'],
+    ['mingw-w64 drops the sign of -nan', 'x86_64-w64-mingw32', 'd', '-nan', 'nan'],
+    ['glibc keeps it', 'x86_64-linux-gnu', 'd', '-nan', '-nan'],
+    ['riscv64 drops it for a float only', 'riscv64-linux-gnu', 'f', '-nan', 'nan'],
+    ['riscv64 keeps it for a double', 'riscv64-linux-gnu', 'd', '-nan', '-nan'],
+];
+
+for (const [what, target, size, text, line] of cases) {
+    test(`${what}: ${text.length > 40 ? `${text.slice(0, 40)}…` : text} as ${size} on ${target}`, () => {
+        const got = platform_model.written(target, size, text, digits[size]);
+        if (line === null) {
+            assert.deepStrictEqual([got.status, got.text], [2, `That number is out of range (${out_of_range[size]}: out of range).`]);
+        } else {
+            assert.strictEqual(got.status, 0);
+            assert.ok(got.text.startsWith(line), `${got.text} does not begin with ${line}`);
+        }
+    });
+}
+
+test('nothing read is not a valid number, on every target', () => {
+    for (const target of platforms.targets) {
+        const got = platform_model.written(target.triplet, 'd', 'abc', digits.d);
+        assert.deepStrictEqual([got.status, got.text], [2, 'That\'s not a valid number (stod: invalid argument).']);
+    }
+});
+
+test('every rule of every library has its function, but those of the page\'s own C library', () => {
+    const own = platforms.targets.find((t) => t.triplet === figures.own_platform).library;
+    for (const library of platforms.libraries.filter((l) => l.name !== own)) {
+        for (const rule of library.rules) {
+            const name = typeof rule === 'string' ? rule : rule.name;
+            assert.ok(platform_model.implemented(name), `${library.name}'s rule ${name} has no function in the model`);
+        }
+    }
+});

@@ -1,0 +1,366 @@
+// SPDX-License-Identifier: MIT
+// What fpstored writes on a platform of the description (platforms.js) for a text, worked out
+// exactly with BigInt: the text read as C reads it; its exact value rounded into the platform's
+// format, to nearest with ties to even, below the smallest normal in the subnormal format and past
+// the largest finite value to infinity; what the C library reports of it, by the library's rules,
+// each one function here found by its name; and the line printf writes, or the command's message.
+// Nothing here touches the page.
+//
+// A value is { negative, m, e }, the magnitude m * 2^e with m a BigInt, or { negative, kind } for
+// an infinity or a NaN. musl reads a text with an arithmetic of its own, whose rules are those of
+// that arithmetic; on the page's own platform the module runs musl itself, so those rules have no
+// function here, and a platform whose library has a rule without one is not modelled.
+'use strict';
+
+const platform_model = (() => {
+    const conversions = { f: 'stof', d: 'stod', ld: 'stold' };
+
+    // C's subject sequence, in the C locale: blanks, a sign, then a hexadecimal or decimal
+    // number, an infinity or a NaN.
+    const blanks = /^[ \t\n\v\f\r]*/;
+    const hex_number = /^0[xX](?:([0-9a-fA-F]+)(?:\.([0-9a-fA-F]*))?|\.([0-9a-fA-F]+))(?:[pP]([+-]?[0-9]+))?/;
+    const decimal_number = /^(?:([0-9]+)(?:\.([0-9]*))?|\.([0-9]+))(?:[eE]([+-]?[0-9]+))?/;
+    const special = [['infinity', /^(?:infinity|inf)/i], ['nan', /^nan(?:\([0-9A-Za-z_]*\))?/i]];
+
+    // What C reads of text: its kind (hex, decimal, infinity, nan or none), its sign, the length
+    // read, and for a number its digits, how many of them stand after the point, and its exponent.
+    function read(text) {
+        let at = blanks.exec(text)[0].length;
+        const negative = text[at] === '-';
+        if (text[at] === '-' || text[at] === '+') {
+            at += 1;
+        }
+        const rest = text.slice(at);
+        const number = (kind, m) => {
+            const [whole, before = '', after = '', only = '', exponent = '0'] = m;
+            const fraction = before === '' ? only : after;
+            return { kind, negative, length: at + whole.length, digits: before + fraction,
+                after_point: fraction.length, exponent };
+        };
+        const hex = hex_number.exec(rest);
+        if (hex !== null) {
+            return number('hex', hex);
+        }
+        for (const [kind, pattern] of special) {
+            const m = pattern.exec(rest);
+            if (m !== null) {
+                return { kind, negative, length: at + m[0].length };
+            }
+        }
+        const decimal = decimal_number.exec(rest);
+        return decimal === null ? { kind: 'none', negative: false, length: 0 } : number('decimal', decimal);
+    }
+
+    // The count of bits of x > 0.
+    function bit_length(x) {
+        const hex = x.toString(16);
+        return 4 * (hex.length - 1) + Number.parseInt(hex[0], 16).toString(2).length;
+    }
+
+    // n / d rounded to an integer, to nearest with ties to even, and the sign of rounded - exact.
+    function divide(n, d) {
+        const q = n / d;
+        const twice = 2n * (n - q * d);
+        if (twice > d || (twice === d && (q & 1n) === 1n)) {
+            return { m: q + 1n, sign: 1 };
+        }
+        return { m: q, sign: twice === 0n ? 0 : -1 };
+    }
+
+    // num / den rounded to a whole number of 2^q: the count of them, and the sign of the error.
+    function round_at(num, den, q) {
+        return q >= 0 ? divide(num, den << BigInt(q)) : divide(num << BigInt(-q), den);
+    }
+
+    // a * 2^ea against b * 2^eb: -1, 0 or 1.
+    function compare(a, ea, b, eb) {
+        const e = Math.min(ea, eb);
+        const x = a << BigInt(ea - e);
+        const y = b << BigInt(eb - e);
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+
+    const format_named = (name) => platforms.formats.find((format) => format.name === name);
+
+    // The largest finite value of a format, as { m, e }.
+    function largest_of(format) {
+        if (format.largest_finite === undefined) {
+            return { m: (1n << BigInt(format.precision)) - 1n, e: format.max_exponent - format.precision };
+        }
+        const [, whole, fraction, exponent] = /^0x([0-9a-f])\.([0-9a-f]*)p([+-]?\d+)$/.exec(format.largest_finite);
+        return { m: BigInt(`0x${whole}${fraction}`), e: Number(exponent) - 4 * fraction.length };
+    }
+
+    // The parameters the description gives a library's rule: true for a rule without any, and
+    // undefined when the library does not have the rule.
+    function parameters(library, rule) {
+        const entry = library.rules.find((r) => (typeof r === 'string' ? r : r.name) === rule);
+        return entry === undefined ? undefined : typeof entry === 'string' ? true : entry.parameters;
+    }
+
+    // More significant decimal digits than any value stored or midpoint between two has: the most,
+    // about 11,600, are those of the subnormals of binary128 and of their midpoints.
+    const kept = 20000;
+
+    // The exact magnitude of a number read, num / den; or 'huge' or 'tiny' where its exponent puts
+    // it far beyond every format's range. A decimal exponent beyond the library's limit is read as
+    // the limit (decimal_exponent_limit).
+    function exact_value(number, library) {
+        const digits = number.digits.replace(/^0+/, '');
+        if (digits === '') {
+            return { num: 0n, den: 1n };
+        }
+        const hex = number.kind === 'hex';
+        let written = BigInt(number.exponent);
+        const limited = parameters(library, 'decimal_exponent_limit');
+        if (!hex && limited !== undefined) {
+            const limit = BigInt(limited.limit);
+            written = written > limit ? limit : written < -limit ? -limit : written;
+        }
+        let exponent = written - BigInt(number.after_point) * (hex ? 4n : 1n);
+        // Past its first `kept` digits, a long decimal is rounded as its first digits and one
+        // nonzero digit more where any of the rest is not zero: no value a format stores, nor a
+        // midpoint between two, has as many significant digits, so every comparison comes out
+        // the same.
+        let significant = digits.replace(/0+$/, '');
+        exponent += BigInt(digits.length - significant.length) * (hex ? 4n : 1n);
+        if (!hex && significant.length > kept + 1) {
+            exponent += BigInt(significant.length - kept - 1);
+            significant = `${significant.slice(0, kept)}1`;
+        }
+        // Its binary exponent, within a few units; every format's range lies within 20,000 of 0.
+        const rough = hex ? Number(exponent) + 4 * significant.length
+            : (Number(exponent) + significant.length) * Math.log2(10);
+        if (!Number.isFinite(rough) || Math.abs(rough) > 100000) {
+            return rough > 0 ? 'huge' : 'tiny';
+        }
+        const n = BigInt(hex ? `0x${significant}` : significant);
+        const scale = (hex ? 2n : 10n) ** (exponent < 0n ? -exponent : exponent);
+        return exponent < 0n ? { num: n, den: scale } : { num: n * scale, den: 1n };
+    }
+
+    // The exact magnitude num / den (not zero) rounded into the format: at its precision with an
+    // unbounded exponent (rounded, whose leading bit is 2^(rounded_exp - 1)), and as stored, in
+    // the subnormal format below the smallest normal.
+    function rounding(num, den, format) {
+        const p = format.precision;
+        let top = bit_length(num) - bit_length(den); // the value lies in (2^(top - 1), 2^(top + 1))
+        if (compare(num, 0, den, top) < 0) {
+            top -= 1; // now 2^top <= value < 2^(top + 1)
+        }
+        const e = top - p + 1;
+        const rounded = round_at(num, den, e);
+        const lowest = format.min_exponent - p; // the exponent of the smallest subnormal
+        const stored = e >= lowest ? { ...rounded, e } : { ...round_at(num, den, lowest), e: lowest };
+        return {
+            num, den, format, rounded: { m: rounded.m, e },
+            rounded_exp: rounded.m === 1n << BigInt(p) ? top + 2 : top + 1,
+            rounded_up: rounded.sign > 0, exact_at_precision: rounded.sign === 0,
+            exact_at_one_more_bit: round_at(num, den, e - 1).sign === 0, stored,
+        };
+    }
+
+    // The library's rules, one function a rule by its name, in four kinds.
+    //
+    // Whether a value is tiny (true or false), or, for a rule that does not decide it for the
+    // value, null. A library has one of the first two, and may have the third.
+    const tininess = {
+        tiny_after_rounding: (r) => r.rounded_exp < r.format.min_exponent,
+        tiny_before_rounding: (r) => r.rounded_exp < r.format.min_exponent ||
+            (r.rounded_up && compare(r.rounded.m, r.rounded.e, 1n, r.format.min_exponent - 1) === 0),
+        // A decimal value is tiny only when it is stored as a subnormal: below the midpoint
+        // between the largest subnormal and the smallest normal, which rounds to the even normal.
+        tiny_on_the_stored_result: (r) => {
+            if (r.hex) {
+                return null;
+            }
+            const p = r.format.precision;
+            const c = compare(r.rounded.m, r.rounded.e, (1n << BigInt(p)) - 1n, r.format.min_exponent - 1 - p);
+            return c < 0 || (c === 0 && r.rounded_up);
+        },
+    };
+
+    // For a tiny inexact value: written without ERANGE (true), out of range (false), or nothing
+    // said (null), when the rule does not touch the value.
+    const tiny_reports = {
+        hex_reported_below_step_only: (r) => {
+            if (!r.hex) {
+                return null;
+            }
+            const c = compare(r.rounded.m, r.rounded.e, 1n, r.format.min_exponent - r.format.precision);
+            return !(c < 0 || (c === 0 && r.rounded_up));
+        },
+        // A value k steps and one round bit of its binade, 2^(exp - 1 - p), written as k steps,
+        // in the binades below the smallest normal where the library loses that bit.
+        round_bit_dropped: (r, given) => {
+            const binade = r.format.min_exponent - r.rounded_exp;
+            const binades = r.hex ? given.hex_binades : given.decimal_binades;
+            const counted = binades === 'every' ? Infinity : binades;
+            if (binade < 1 || binade > counted || binade >= r.format.precision || !r.exact_at_one_more_bit) {
+                return null;
+            }
+            const units = round_at(r.num, r.den, r.rounded_exp - 1 - r.format.precision).m;
+            return units % (1n << BigInt(binade + 1)) === 1n ? true : null;
+        },
+    };
+
+    // After the outcome: another value written instead (with the rule), or null.
+    const misreadings = {
+        // The decimal tie between two subnormals just below 2^k steps, which the library stores
+        // as the smallest normal without ERANGE, for k up to the parameter of the precision.
+        subnormal_tie_misread: (r, given, out_of_range) => {
+            if (r.hex || !out_of_range || !r.exact_at_precision) {
+                return null;
+            }
+            const p = r.format.precision;
+            const halves = round_at(r.num, r.den, r.format.min_exponent - p - 1);
+            const next = halves.m + 1n;
+            const k = bit_length(next) - 2;
+            if (halves.sign !== 0 || (next & (next - 1n)) !== 0n || k < 1 || k > (given[String(p)] ?? 0)) {
+                return null;
+            }
+            return { m: 1n, e: r.format.min_exponent - 1 };
+        },
+    };
+
+    // A known fault that may give another line, noted but not chosen: the library's choice
+    // depends on more than the value.
+    const alternatives = {
+        // A double just below the midpoint between the largest double and 2^1024, by less than
+        // 10^-18, which may be stored as the largest double times 2^-52.
+        double_overflow_edge: (r) => {
+            const largest = largest_of(r.format);
+            if (r.hex || r.format.precision !== 53 || r.format.max_exponent !== 1024 ||
+                compare(r.rounded.m, r.rounded.e, largest.m, largest.e) !== 0) {
+                return false;
+            }
+            const midpoint = (1n << 1024n) - (1n << 970n);
+            const gap = midpoint * r.den - r.num; // in units of 1 / den
+            return gap > 0n && gap * 10n ** 18n < r.den;
+        },
+    };
+
+    // The sign of a NaN dropped (true), for the size.
+    const nan_signs = {
+        nan_sign_dropped: () => true,
+        float_nan_sign_dropped: (size) => size === 'f',
+    };
+
+    // Rules whose work is done elsewhere: in the reading of the text.
+    const elsewhere = new Set(['decimal_exponent_limit']);
+
+    const kinds = [tininess, tiny_reports, misreadings, alternatives, nan_signs];
+    function implemented(rule) {
+        return elsewhere.has(rule) || kinds.some((kind) => Object.hasOwn(kind, rule));
+    }
+
+    // The rules of a library, with their parameters, that are of a kind.
+    function rules_of(library, kind) {
+        return Object.keys(kind).filter((rule) => parameters(library, rule) !== undefined)
+            .map((rule) => [rule, kind[rule], parameters(library, rule)]);
+    }
+
+    // Whether the value is tiny by the library's rules (after rounding by default).
+    function is_tiny(library, r) {
+        for (const [, decides] of rules_of(library, tininess).reverse()) {
+            const tiny = decides(r);
+            if (tiny !== null) {
+                return tiny;
+            }
+        }
+        return tininess.tiny_after_rounding(r);
+    }
+
+    // What the library stores for a finite number read and whether it reports it (out_of_range),
+    // with the rule that decided it where one did.
+    function stored_value(library, number, exact, format) {
+        const r = { ...rounding(exact.num, exact.den, format), hex: number.kind === 'hex' };
+        const largest = largest_of(format);
+        if (r.rounded_exp > format.max_exponent || compare(r.rounded.m, r.rounded.e, largest.m, largest.e) > 0) {
+            return { value: { kind: 'infinity' }, out_of_range: true };
+        }
+        let result = { value: r.rounded, out_of_range: false };
+        if (is_tiny(library, r)) {
+            result = { value: r.stored, out_of_range: r.stored.sign !== 0 };
+            for (const [rule, decides, given] of result.out_of_range ? rules_of(library, tiny_reports) : []) {
+                const written = decides(r, given);
+                if (written !== null) {
+                    result = { ...result, out_of_range: !written, rule: written ? rule : undefined };
+                    break;
+                }
+            }
+        } else if (r.rounded_exp < format.min_exponent) {
+            result = { value: r.stored, out_of_range: false, rule: 'tiny_on_the_stored_result' };
+        }
+        for (const [rule, misread, given] of rules_of(library, misreadings)) {
+            const value = misread(r, given, result.out_of_range);
+            if (value !== null) {
+                result = { value, out_of_range: false, rule };
+            }
+        }
+        for (const [rule, may_differ] of rules_of(library, alternatives)) {
+            if (!result.out_of_range && may_differ(r)) {
+                result = { ...result, rule };
+            }
+        }
+        return result;
+    }
+
+    // The fixed-notation line of a finite value with the given digits after the point.
+    function fixed_line(negative, value, digits) {
+        let whole;
+        if (value.e >= 0) {
+            whole = (value.m << BigInt(value.e)) * 10n ** BigInt(digits);
+        } else {
+            whole = divide(value.m * 10n ** BigInt(digits), 1n << BigInt(-value.e)).m;
+        }
+        const text = whole.toString().padStart(digits + 1, '0');
+        return `${negative ? '-' : ''}${text.slice(0, -digits)}.${text.slice(-digits)}`;
+    }
+
+    // What fpstored writes for text in the size on the target (its triplet), with `digits` after
+    // the point: { status, text } with the line or the message (no line end), the value stored
+    // (value, null when nothing was read), and the rule of the library that decided it.
+    function written(triplet, size, text, digits) {
+        const target = platforms.targets.find((t) => t.triplet === triplet);
+        const library = platforms.libraries.find((l) => l.name === target.library);
+        const format = format_named(target.sizes[size].format);
+        const conversion = conversions[size];
+        const number = read(text);
+        const negative = number.negative;
+        const line = (words, value, rule) => ({ status: 0, text: words, value, rule, number });
+        const out_of_range = (value, rule) => ({ status: 2, text: `That number is out of range (${conversion}: out of range).`, value, rule, number });
+        if (number.kind === 'none') {
+            return { status: 2, text: `That's not a valid number (${conversion}: invalid argument).`, value: null, number };
+        }
+        if (number.kind === 'nan') {
+            const dropped = rules_of(library, nan_signs).find(([, drops]) => drops(size));
+            const shown_negative = negative && dropped === undefined;
+            return line(shown_negative ? '-nan' : 'nan', { negative: shown_negative, kind: 'nan' },
+                negative ? dropped?.[0] : undefined);
+        }
+        if (number.kind === 'infinity') {
+            return line(negative ? '-inf' : 'inf', { negative, kind: 'infinity' });
+        }
+        const exact = exact_value(number, library);
+        if (exact === 'huge' || exact === 'tiny') {
+            return out_of_range(exact === 'huge' ? { negative, kind: 'infinity' } : { negative, m: 0n, e: 0 });
+        }
+        if (exact.num === 0n) {
+            return line(fixed_line(negative, { m: 0n, e: 0 }, digits), { negative, m: 0n, e: 0 });
+        }
+        const stored = stored_value(library, number, exact, format);
+        const value = { negative, ...stored.value };
+        return stored.out_of_range ? out_of_range(value, stored.rule)
+            : line(fixed_line(negative, stored.value, digits), value, stored.rule);
+    }
+
+    // Whether the model can tell what the target's library does: every rule of it has a function.
+    function models(triplet) {
+        const target = platforms.targets.find((t) => t.triplet === triplet);
+        const library = platforms.libraries.find((l) => l.name === target.library);
+        return library.rules.every((r) => implemented(typeof r === 'string' ? r : r.name));
+    }
+
+    return { read, written, models, implemented, parameters };
+})();
