@@ -2,7 +2,7 @@
 # The part of a toolchain file that every cross build for Linux with Debian's g++-<triple> shares.
 # The including file sets FPSTORED_TRIPLE and CMAKE_SYSTEM_PROCESSOR first, and FPSTORED_QEMU_ARCH
 # when the target's programs need an emulator. What the tests know of the target (its long double
-# and C library) is described under the triplet in tests/support/targets.cpp.
+# and C library) is described under the triplet in cmake/platforms.json.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_C_COMPILER ${FPSTORED_TRIPLE}-gcc)
 set(CMAKE_CXX_COMPILER ${FPSTORED_TRIPLE}-g++)

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # FPSTORED_TARGET: the name of the target this build is for, as the tests' descriptions of the
-# targets (tests/support/targets.cpp) and dpkg-architecture know it. In a cross build it is the
+# targets (cmake/platforms.json) and dpkg-architecture know it. In a cross build it is the
 # toolchain file's FPSTORED_TRIPLE; natively the compiler's multiarch tuple (x86_64-linux-gnu),
 # else what the compiler says it builds for.
 if(FPSTORED_TRIPLE)
@@ -14,4 +14,4 @@ endif()
 if(NOT target)
     set(target unknown)
 endif()
-set(FPSTORED_TARGET ${target} CACHE STRING "The target this build is for (tests/support/targets.cpp)")
+set(FPSTORED_TARGET ${target} CACHE STRING "The target this build is for (cmake/platforms.json)")

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
-// Checks the description of this build's target (support/targets.cpp) against the machine the
-// tests run on, its C library's probes (support/formats.cpp) included: a build for a platform that
-// is described wrongly, or not at all, says here which fact is wrong, before the cases that rest on
-// it fail by the thousand.
+// Checks the description of this build's target (cmake/platforms.json, as support/targets.cpp
+// reads it) against the machine the tests run on, its C library's probes (support/formats.cpp)
+// included: a build for a platform that is described wrongly, or not at all, says here which fact
+// is wrong, before the cases that rest on it fail by the thousand.
 #include "print_as_capture.h"
 #include "targets.h"
 #include "verdict.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +25,7 @@ TEST(target_description, names_this_build) {
     target_description t;
     EXPECT_TRUE(target_named(own_target_name(), &t))
         << "no description of the target '" << own_target_name()
-        << "' in tests/support/targets.cpp: the tests know neither its long double nor its C "
+        << "' in cmake/platforms.json: the tests know neither its long double nor its C "
            "library, and allow either outcome for a tiny inexact value";
 }
 
@@ -54,6 +57,17 @@ void expect_format(float_size size) {
     EXPECT_EQ(converted<T>(largest_finite_hex(described)), std::numeric_limits<T>::max())
         << own_target_name() << " says the largest finite " << selector_of(size) << " is "
         << largest_finite_hex(described);
+    EXPECT_EQ(static_cast<size_t>(own_target().stored(size).size_of), sizeof(T))
+        << own_target_name() << " says sizeof " << selector_of(size) << " is "
+        << own_target().stored(size).size_of;
+}
+
+TEST(target_description, has_the_byte_order_of_this_build) {
+    const std::uint16_t one = 1;
+    unsigned char first = 0;
+    std::memcpy(&first, &one, 1);
+    EXPECT_EQ(own_target().byte_order, first == 1 ? "little" : "big")
+        << own_target_name() << " says its byte order is " << own_target().byte_order;
 }
 
 TEST(target_description, has_the_formats_of_this_build) {

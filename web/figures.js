@@ -14,14 +14,19 @@ const figures = (() => {
     const own = platforms.targets.find((target) => target.triplet === own_platform);
     const format_named = (name) => platforms.formats.find((format) => format.name === name);
 
-    // Each size: its C type and conversion, and the format it is stored in here.
+    // Each size: its C type and conversion, and the format it is stored in here; and the two
+    // half-precision types that no C library here reads, whose values the page rounds itself
+    // (model-facts.js), as a compiler stores a literal.
     const types = {
-        f: { name: 'float', call: 'strtof' },
-        d: { name: 'double', call: 'strtod' },
-        ld: { name: 'long double', call: 'strtold' },
+        f: { name: 'float', call: 'strtof', format: own.sizes.f.format, by_library: true },
+        d: { name: 'double', call: 'strtod', format: own.sizes.d.format, by_library: true },
+        ld: { name: 'long double', call: 'strtold', format: own.sizes.ld.format, by_library: true },
+        f16: { name: '_Float16', call: 'the rounding', format: 'binary16', by_library: false },
+        bf16: { name: '__bf16', call: 'the rounding', format: 'bfloat16', by_library: false },
     };
     for (const [size, type] of Object.entries(types)) {
-        const format = format_named(own.sizes[size].format);
+        const format = format_named(type.format);
+        type.size_of = type.by_library ? own.sizes[size].sizeof : format.bits / 8;
         type.format = format;
         type.bits = format.bits;
         type.exponent_bits = format.exponent_bits;
@@ -59,6 +64,20 @@ const figures = (() => {
         const big = facts.kind === 'infinity' ||
             (facts.kind === 'normal' && !/^-?0\./.test(facts.exact));
         return big ? 'overflow' : 'underflow';
+    }
+
+    // The bytes of an encoding (hex digits, the most significant first) as the platform stores
+    // them in memory, lowest address first: in its byte order, in sizeof bytes, with xx for a
+    // byte that the format leaves unused (the padding after an 80-bit x87 value, m68k's two
+    // bytes after the exponent).
+    function memory_of(hex, format, stored, byte_order) {
+        const bytes = hex.match(/../g);
+        const unused = (format.unused_bits_after_exponent ?? 0) / 8;
+        if (unused > 0) {
+            bytes.splice(2, unused, ...Array(unused).fill('xx')); // after the sign and exponent
+        }
+        const ordered = byte_order === 'little' ? bytes.reverse() : bytes;
+        return [...ordered, ...Array(Math.max(0, stored - bytes.length)).fill('xx')].join('');
     }
 
     // An encoding's bits, the most significant first, from its hex digits.
@@ -184,6 +203,9 @@ const figures = (() => {
     function notes_of(figure, text) {
         const { type, facts, bits, biased, error, report } = figure;
         const notes = [];
+        if (!type.by_library) {
+            return notes;
+        }
         if (report === 'underflow' || report === 'overflow') {
             notes.push(`The command writes "That number is out of range" when ${type.call} sets ERANGE, ` +
                 'as it does here; the value shown is what the function returned with it.');
@@ -226,8 +248,9 @@ const figures = (() => {
             line: interval === null || !finite ? null : line_points(facts, stored, interval, typed_value),
         };
         figure.notes = notes_of(figure, text);
+        figure.memory = memory_of(facts.bytes, type.format, type.size_of, own.byte_order);
         return figure;
     }
 
-    return { own_platform, types, fields_of, of };
+    return { own_platform, types, fields_of, memory_of, of };
 })();

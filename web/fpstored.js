@@ -12,6 +12,8 @@
 
 const box = document.getElementById('number');
 const sizes = ['f', 'd', 'ld'];
+// The half-precision types, inspected with values the page works out (model-facts.js).
+const halves = ['f16', 'bf16'];
 const rows = Object.fromEntries(sizes.map((size) => [size, document.getElementById(size)]));
 const copies = Object.fromEntries(
     sizes.map((size) => [size, document.querySelector(`button[data-row="${size}"]`)]));
@@ -155,15 +157,13 @@ function show_rows() {
     }
     const written = written_on(text, own_rows);
     platform_table.show(text, written);
-    if (chosen_platform() === figures.own_platform) {
-        inspect_later(text, bytes);
-        return;
+    if (chosen_platform() !== figures.own_platform) {
+        for (const size of sizes) {
+            const got = written(chosen_platform(), size);
+            set_row(size, got.text, got.status);
+        }
     }
-    for (const size of sizes) {
-        const got = written(chosen_platform(), size);
-        set_row(size, got.text, got.status);
-    }
-    no_inspection(false);
+    inspect_later(text, bytes);
 }
 
 // What fpstored writes for text on each platform: the module's own run (own_rows) on the page's
@@ -187,14 +187,12 @@ function written_on(text, own_rows) {
     };
 }
 
-// The inspectors emptied, and none waiting: for a text that shows no values; and with them the
-// table of platforms, unless the rows are a platform's of the model (table false).
-function no_inspection(table = true) {
+// The inspectors emptied, and none waiting, and the table of platforms emptied: for a text that
+// shows no values.
+function no_inspection() {
     inspect_later(null);
-    sizes.forEach(inspector.clear);
-    if (table) {
-        platform_table.show(null);
-    }
+    [...sizes, ...halves].forEach(inspector.clear);
+    platform_table.show(null);
 }
 
 // What a row says when the module stopped on its text.
@@ -239,13 +237,20 @@ function inspect_text() {
     const { text, bytes } = waiting;
     waiting = null;
     try {
-        const answers = inspect(text, bytes);
-        // Every size reads as much of the text: C's syntax is one for the three functions.
-        const read = sizes.map((size, i) => inspector.show(size, text, answers[i]));
+        // Every size reads as much of the text: C's syntax is one for every conversion. The
+        // three sizes are inspected on the page's own platform only.
+        const read = halves.map((size) => inspector.show(size, text,
+            model_facts.answer(figures.types[size].format.name, text)));
+        if (chosen_platform() === figures.own_platform) {
+            const answers = inspect(text, bytes);
+            sizes.forEach((size, i) => inspector.show(size, text, answers[i]));
+        } else {
+            sizes.forEach(inspector.clear);
+        }
         show_verdict(text, read[0]);
     } catch (e) {
         if (!(e instanceof module_failure)) {
-            sizes.forEach(inspector.clear); // no inspector is left showing another text
+            [...sizes, ...halves].forEach(inspector.clear); // none is left showing another text
             throw e;
         }
         sizes.forEach((size) => set_row(size, stopped_message(e.message)));
@@ -282,6 +287,9 @@ function start_module() {
             digits_after_point[size] = Number(figures.fields_of(tool.UTF8ToString(tool._fpstored_limits(i))).digits);
         }
         inspector.set_encoder((hex, size) => {
+            if (halves.includes(size)) {
+                return model_facts.from_encoding(figures.types[size].format.name, hex);
+            }
             const stack = tool.stackSave();
             try {
                 const at = tool.stackAlloc(hex.length + 1);
@@ -341,7 +349,7 @@ function show_platform() {
     ld_name.textContent = `long double, here ${format.about === undefined ? `IEEE ${format.name}` : format.about.split(':')[0]}`;
     platform_note.textContent = target.triplet === figures.own_platform
         ? 'The rows are this page\'s own run of fpstored, built for WebAssembly with emscripten\'s musl, ' +
-          'and the inspectors take its values apart.'
+          'and the inspectors take its values apart; the table under them shows every other platform.'
         : `The rows are the page's model of ${target.name}: its formats and its C library's rules, ` +
           'worked out exactly, and checked against the tests\' reference. The inspectors take ' +
           'values apart on this page\'s own platform only: choose it to inspect them.';
@@ -446,6 +454,10 @@ window.fpstored = {
 const wide = matchMedia('(min-width: 34rem)').matches;
 for (const size of sizes) {
     inspector.create(size, rows[size].parentElement, move).open = wide;
+    inspector.clear(size);
+}
+for (const size of halves) {
+    inspector.create(size, document.getElementById(`${size}-row`), move).open = false;
     inspector.clear(size);
 }
 step_hint.hidden = false;

@@ -25,6 +25,8 @@ const inspector = (() => {
         own.shortest = document.getElementById(`${size}-shortest`);
         own.bits.setAttribute('aria-label', `The ${type.bits} bits of the ${type.name}, the sign first`);
         create_bits(own, size, move);
+        own['use-shortest'].addEventListener('click', () => own.shortest_text && move(size, own.shortest_text));
+        own['use-shortest'].setAttribute('aria-label', `Put it in the box: the ${type.name}'s shortest text`);
         own.down.addEventListener('click', () => own.facts && move(size, own.facts.prev_hex));
         own.up.addEventListener('click', () => own.facts && move(size, own.facts.next_hex));
         for (const part of ['exact', 'error', 'prev', 'next', 'interval']) {
@@ -116,6 +118,7 @@ const inspector = (() => {
         }
         data(own.error, { ulps: '' });
         data(own.bytes, { hex: '' });
+        data(own.memory, { hex: '' });
         data(own.interval, { low: '', high: '', 'low-closed': '', 'high-closed': '' });
         own.hex.textContent = '';
         data(own.shortest, { value: '' });
@@ -184,6 +187,9 @@ const inspector = (() => {
     // that is the value exactly. Only beside a line the command writes, of a finite value.
     function show_shortest(own, { facts, finite, report, shortest }) {
         const beside = finite && report === 'none';
+        own.shortest_text = shortest === null ? null : shortest_text.written(shortest);
+        set_text(own['shortest-text'], own.shortest_text ?? '');
+        own['use-shortest'].disabled = own.shortest_text === null || own.shortest_text === document.getElementById('number').value;
         data(own.shortest, { value: shortest ?? '' });
         set_text(own.shortest, beside
             ? `${shortest === facts.exact ? '=' : '≈'} ${shortest_text.written(shortest)}` : '');
@@ -234,12 +240,14 @@ const inspector = (() => {
     }
 
     // The value in full, its forms and its bits.
-    function show_encoding(own, { type, facts, finite, bits, biased, shared }) {
+    function show_encoding(own, { type, facts, finite, bits, biased, shared, memory: figure_memory }) {
         data(own.exact, { value: facts.exact });
         digits.show(own.exact, facts.exact, shared);
         set_text(own.hex, facts.hex);
         data(own.bytes, { hex: facts.bytes });
         set_text(own.bytes, facts.bytes.match(/../g).join(' '));
+        data(own.memory, { hex: figure_memory });
+        set_text(own.memory, figure_memory.match(/../g).join(' '));
         for (let i = 0; i < type.bits; i++) {
             const button = own.buttons[i];
             if (button.textContent !== bits[i]) {

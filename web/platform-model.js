@@ -122,7 +122,12 @@ const platform_model = (() => {
         // nonzero digit more where any of the rest is not zero: no value a format stores, nor a
         // midpoint between two, has as many significant digits, so every comparison comes out
         // the same.
-        let significant = digits.replace(/0+$/, '');
+        // (The zeros are counted by hand: /0+$/ takes time in the square of a long run of zeros.)
+        let end = digits.length;
+        while (digits[end - 1] === '0') {
+            end -= 1;
+        }
+        let significant = digits.slice(0, end);
         exponent += BigInt(digits.length - significant.length) * (hex ? 4n : 1n);
         if (!hex && significant.length > kept + 1) {
             exponent += BigInt(significant.length - kept - 1);
@@ -355,6 +360,28 @@ const platform_model = (() => {
             : line(fixed_line(negative, stored.value, digits), value, stored.rule);
     }
 
+    // The value that correct rounding gives text in a format, as a compiler stores a literal: ties
+    // to even, subnormals, and infinity from the overflow threshold; with what was read.
+    function correctly_rounded(format_name, text) {
+        const format = format_named(format_name);
+        const number = read(text);
+        const negative = number.negative;
+        if (number.kind === 'none') {
+            return { number, value: { negative: false, m: 0n, e: 0 } };
+        }
+        if (number.kind === 'nan' || number.kind === 'infinity') {
+            return { number, value: { negative, kind: number.kind } };
+        }
+        const exact = exact_value(number, { rules: [] });
+        if (exact === 'huge' || exact === 'tiny' || exact.num === 0n) {
+            return { number, value: exact === 'huge' ? { negative, kind: 'infinity' } : { negative, m: 0n, e: 0 } };
+        }
+        const r = rounding(exact.num, exact.den, format);
+        const largest = largest_of(format);
+        const beyond = r.rounded_exp > format.max_exponent || compare(r.rounded.m, r.rounded.e, largest.m, largest.e) > 0;
+        return { number, value: beyond ? { negative, kind: 'infinity' } : { negative, m: r.stored.m, e: r.stored.e } };
+    }
+
     // Whether the model can tell what the target's library does: every rule of it has a function.
     function models(triplet) {
         const target = platforms.targets.find((t) => t.triplet === triplet);
@@ -362,5 +389,5 @@ const platform_model = (() => {
         return library.rules.every((r) => implemented(typeof r === 'string' ? r : r.name));
     }
 
-    return { read, written, models, implemented, parameters };
+    return { read, written, correctly_rounded, models, implemented, parameters, bit_length };
 })();

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Cross build for WebAssembly with Debian's emscripten (musl, libc++, long double as binary128),
 # run under node. What the tests know of the target is described under this name in
-# tests/support/targets.cpp.
+# cmake/platforms.json.
 set(FPSTORED_TRIPLE wasm32-emscripten)
 set(FPSTORED_EMSCRIPTEN_ROOT /usr/share/emscripten CACHE PATH "Where emscripten is installed")
 include(${FPSTORED_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake)

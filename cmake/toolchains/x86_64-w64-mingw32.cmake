@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Cross build for 64-bit Windows with Debian's g++-mingw-w64-x86-64-posix, run under wine.
 # What the tests know of the target (its long double, C library and line end) is described under
-# this triplet in tests/support/targets.cpp.
+# this triplet in cmake/platforms.json.
 set(FPSTORED_TRIPLE x86_64-w64-mingw32)
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)

@@ -14,6 +14,7 @@ What a row checks is one of:
 - ("no_sideways",): the page does not scroll sideways;
 - ("focus_after", CLICK, SELECTOR): after a click on CLICK, the focus is on SELECTOR;
 - ("attribute", SELECTOR, NAME, VALUE): the element's attribute NAME is VALUE;
+- ("box_after", CLICK, TEXT): after a click on CLICK, the box holds TEXT;
 - ("link_after_choice", TRIPLET, WORDS): once TRIPLET is chosen as the platform, the link holds
   WORDS.
 A text that begins with "#" is the page's fragment as it stands; any other is percent-encoded.
@@ -80,6 +81,14 @@ CHECKS = [
     ("the link's platform named", "#0.1&on=x86_64-linux-gnu", 380, ("says", "#platform-note", "model of x86-64 Linux")),
     ("no inspector of another platform", "#0.1&on=x86_64-linux-gnu", 1280, ("hidden", "#ld-exact")),
     ("an earlier link", "#0.1%26on%3Dx86_64-linux-gnu", 1280, ("says", "#verdict", "Read 0.1; &on=x86_64-linux-gnu was ignored.")),
+    # The half-precision types, and the shortest text put in the box.
+    ("binary16's 0.1", "0.1", 1280, ("attribute", "#f16-bytes", "data-hex", "2e66")),
+    ("bfloat16's 0.1", "0.1", 380, ("attribute", "#bf16-bytes", "data-hex", "3dcd")),
+    ("binary16's overflow threshold", "65520", 1280, ("attribute", "#f16-class", "data-class", "infinity")),
+    ("a double in memory, little-endian", "0.1", 1280, ("attribute", "#d-memory", "data-hex", "9a9999999999b93f")),
+    ("a _Float16 in memory", "0.1", 380, ("attribute", "#f16-memory", "data-hex", "662e")),
+    ("the shortest text put in the box", "0.1000000000000000055511151231257827", 1280,
+     ("box_after", "#d-use-shortest", "0.1")),
     ("the chosen platform in the link", "0.1", 1280, ("link_after_choice", "s390x-linux-gnu", "#0.1&on=s390x-linux-gnu")),
 ]
 
@@ -126,6 +135,13 @@ def wrong(page, check):
         page.wait_shown(changed_from=before)
         focused = page.script(f"return document.activeElement === document.querySelector('{selector}')")
         return None if focused else f"after a click on {click} the focus is not on {selector}"
+    if how == "box_after":
+        click, text = what
+        before = page.script("return document.getElementById('number').value")
+        page.driver.click(click)
+        page.wait_shown(changed_from=before)
+        box = page.script("return document.getElementById('number').value")
+        return None if box == text else f"after a click on {click} the box holds {box!r}"
     if how == "link_after_choice":
         triplet, words = what
         page.script(CHOOSE, triplet)

@@ -94,9 +94,25 @@ for (const c of cases) {
     });
 }
 
-test('the page takes each size\'s format from the description of its own platform', () => {
+test('the page takes each size\'s format from the description of its own platform, and the halves\'', () => {
     const own = figures.types;
     assert.deepStrictEqual(
         Object.fromEntries(Object.entries(own).map(([size, t]) => [size, [t.format.name, t.bits, t.fraction_bits]])),
-        { f: ['binary32', 32, 23], d: ['binary64', 64, 52], ld: ['binary128', 128, 112] });
+        { f: ['binary32', 32, 23], d: ['binary64', 64, 52], ld: ['binary128', 128, 112],
+            f16: ['binary16', 16, 10], bf16: ['bfloat16', 16, 7] });
+});
+
+test('an encoding in memory: the byte order, sizeof bytes, and xx for the unused ones', () => {
+    const format = (name) => ({ name, unused_bits_after_exponent: name === 'm68k-extended' ? 16 : undefined });
+    // [format, encoding most significant first, sizeof, byte order, in memory]
+    const cases = [
+        ['binary64', '3fb999999999999a', 8, 'little', '9a9999999999b93f'],
+        ['binary128', '3ffb999999999999999999999999999a', 16, 'big', '3ffb999999999999999999999999999a'],
+        ['x87', '3ffbcccccccccccccccd', 16, 'little', 'cdccccccccccccccfb3fxxxxxxxxxxxx'],
+        ['x87', '3ffbcccccccccccccccd', 12, 'little', 'cdccccccccccccccfb3fxxxx'],
+        ['m68k-extended', '3ffb0000cccccccccccccccd', 12, 'big', '3ffbxxxxcccccccccccccccd'],
+    ];
+    for (const [name, hex, stored, order, memory] of cases) {
+        assert.strictEqual(figures.memory_of(hex, format(name), stored, order), memory, `${name} in ${stored} bytes`);
+    }
 });

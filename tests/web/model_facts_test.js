@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+// Known answers of the half-precision types' values (model-facts.js on platform-model.js): the
+// encoding correct rounding gives a text in binary16 and bfloat16, from Python's struct ('e') for
+// binary16 and from the top half of the binary32 encoding, rounded by hand, for bfloat16.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const { load } = require('./load_page_scripts.js');
+
+const { model_facts, figures } = load(
+    ['platforms.js', 'exact-decimal.js', 'shortest.js', 'figures.js', 'platform-model.js', 'model-facts.js'],
+    ['model_facts', 'figures']);
+
+// [format, text, encoding]
+const cases = [
+    ['binary16', '0.1', '2e66'],
+    ['binary16', '-2', 'c000'],
+    ['binary16', '65504', '7bff'], // the largest
+    ['binary16', '65519', '7bff'], // below the overflow threshold
+    ['binary16', '65520', '7c00'], // at it: infinity
+    ['binary16', '0x1p-24', '0001'], // the smallest subnormal
+    ['binary16', '0x1p-25', '0000'], // half of it, a tie to the even zero
+    ['binary16', '0x1.8p-25', '0001'],
+    ['binary16', '0x1p-14', '0400'], // the smallest normal
+    ['binary16', '2049', '6800'], // a tie to the even 2048
+    ['binary16', '2051', '6802'], // a tie to the even 2052
+    ['binary16', '-0', '8000'],
+    ['binary16', 'inf', '7c00'],
+    ['binary16', '-nan', 'fe00'],
+    ['bfloat16', '0.1', '3dcd'],
+    ['bfloat16', '1', '3f80'],
+    ['bfloat16', '257', '4380'], // a tie to the even 256
+    ['bfloat16', '259', '4382'], // a tie to the even 260
+    ['bfloat16', '3.4e38', '7f80'], // past the largest, 0x1.fep127, and its threshold
+    ['bfloat16', '0x1p-133', '0001'], // the smallest subnormal
+];
+
+const fields = (answer) => figures.fields_of(answer);
+
+for (const [format, text, bytes] of cases) {
+    test(`${text} as ${format} is ${bytes}`, () => {
+        assert.strictEqual(fields(model_facts.answer(format, text)).bytes, bytes);
+    });
+}
+
+test('the neighbours of binary16\'s largest value are the one below and infinity', () => {
+    const got = fields(model_facts.answer('binary16', '65504'));
+    assert.deepStrictEqual([got.prev, got.next, got.prev_hex, got.next_hex], ['65472', 'inf', '0x1.ff8p+15', 'inf']);
+});
+
+test('from either zero the neighbours are the smallest subnormals', () => {
+    const got = fields(model_facts.answer('binary16', '0'));
+    assert.deepStrictEqual([got.kind, got.prev_hex, got.next_hex], ['zero', '-0x1p-24', '0x1p-24']);
+});
+
+test('an encoding with a bit flipped reads back as its value', () => {
+    assert.strictEqual(model_facts.from_encoding('binary16', '3c01'), '0x1.004p+0');
+    assert.strictEqual(model_facts.from_encoding('bfloat16', '0001'), '0x1p-133');
+});
