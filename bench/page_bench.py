@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 """Times the page fpstored.html in each browser engine of the browser test: from opening it (as
-a file) to its module ready; a keystroke to the next frame after the three rows and their
-inspectors are drawn, layout included, for 0.1, for a 1,000-digit number and for 4e-4951, whose
-long double has 11,500 digits; a paste of 100,000 digits to the next frame drawn; and, after
+a file) to its module ready; a keystroke to the next frame after the three rows, the table of
+platforms and the inspectors are drawn, layout included, for 0.1, for a 1,000-digit number and
+for 4e-4951, whose long double has 11,500 digits; a paste of 100,000 digits to the next frame drawn; and, after
 100,000 updates, the module's stack pointer and memory and the JavaScript heap (where the engine
 tells it); and the size of the page, one file. Prints the medians with the 10 % and 90 % marks.
 

@@ -32,6 +32,13 @@ const inspector = (() => {
         for (const part of ['exact', 'error', 'prev', 'next', 'interval']) {
             own[part].addEventListener('click', digits.show_all);
         }
+        // Whether a value field scrolls is measured when its size changes, as the page is laid
+        // out anyway, not by asking for a layout of its own; without ResizeObserver, after each
+        // show.
+        own.resized = typeof ResizeObserver === 'function' ? new ResizeObserver(() => focusable_when_scrolling(own)) : null;
+        for (const part of ['exact', 'error', 'prev', 'next', 'interval']) {
+            own.resized?.observe(own[part]);
+        }
         own.down.setAttribute('aria-label', `The previous ${type.name}`);
         own.up.setAttribute('aria-label', `The next ${type.name}`);
         row.append(element);
@@ -179,7 +186,9 @@ const inspector = (() => {
             own.line.hidden = false;
             show_line(own, figure.line);
         }
-        focusable_when_scrolling(own);
+        if (own.resized === null) {
+            focusable_when_scrolling(own);
+        }
         return figure.facts.read;
     }
 

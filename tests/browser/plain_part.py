@@ -8,7 +8,8 @@ What a row checks is one of:
 - ("says", SELECTOR, WORDS): the element's text holds WORDS, and it is in view;
 - ("not_says", SELECTOR, WORDS): the element's text does not hold WORDS;
 - ("hidden", SELECTOR) or ("disabled", SELECTOR);
-- ("focusable", SELECTOR, YES): the element is in the Tab order, or not;
+- ("focusable", SELECTOR, YES): the element is in the Tab order, or not, once its inspector is
+  open;
 - ("one_line", SELECTOR): every button in it stands on one line;
 - ("fits", SELECTOR): every element it matches is as wide as its text needs;
 - ("no_sideways",): the page does not scroll sideways;
@@ -113,6 +114,16 @@ return {
 };
 """
 
+# Run in the page: the details around an element opened, and drawn_after_open set two frames on.
+OPEN_AND_DRAW = """
+const details = document.querySelector(arguments[0]).closest('details');
+if (details !== null) {
+    details.open = true;
+}
+window.drawn_after_open = false;
+requestAnimationFrame(() => requestAnimationFrame(() => { window.drawn_after_open = true; }));
+"""
+
 # Run in the page: a platform chosen, as a person chooses it.
 CHOOSE = """
 const select = document.getElementById('platform');
@@ -149,6 +160,10 @@ def wrong(page, check):
         fragment = page.script("return location.hash")
         return None if fragment == words else f"after {triplet} is chosen the link ends {fragment!r}"
     selector = what[0]
+    if how == "focusable":
+        # As a person sees it: its inspector open, and the page drawn since.
+        page.script(OPEN_AND_DRAW, selector)
+        page.wait_until("it drew the opened inspector", "return window.drawn_after_open")
     seen = page.script(LOOK, selector)
     if seen is None:
         return f"nothing matches {selector}"
