@@ -98,14 +98,18 @@ const platform_model = (() => {
         return entry === undefined ? undefined : typeof entry === 'string' ? true : entry.parameters;
     }
 
-    // More significant decimal digits than any value stored or midpoint between two has: the most,
-    // about 11,600, are those of the subnormals of binary128 and of their midpoints.
-    const kept = 20000;
+    // More significant decimal digits than any value the format stores, or midpoint between two,
+    // has. Such a number is m * 2^-k with k at most p + 1 - min_exponent, the midpoints' last bit:
+    // k digits after the point, of which the leading zeros are about 0.301 (k - p - 1), so about
+    // 0.699 k + 0.302 (p + 1) significant; and a whole number below 2^max_exponent has about
+    // 0.302 max_exponent. binary32 needs about 112, binary64 770, binary128 11,500.
+    function kept_digits(format) {
+        const k = format.precision + 1 - format.min_exponent;
+        return Math.ceil(Math.max(0.7 * k + 0.31 * (format.precision + 1), 0.31 * format.max_exponent)) + 10;
+    }
 
-    // The exact magnitude of a number read, num / den; or 'huge' or 'tiny' where its exponent puts
-    // it far beyond every format's range. A decimal exponent beyond the library's limit is read as
-    // the limit (decimal_exponent_limit).
-    function exact_value(number, library) {
+    function exact_value(number, library, format) {
+        const kept = kept_digits(format);
         const digits = number.digits.replace(/^0+/, '');
         if (digits === '') {
             return { num: 0n, den: 1n };
@@ -347,7 +351,7 @@ const platform_model = (() => {
         if (number.kind === 'infinity') {
             return line(negative ? '-inf' : 'inf', { negative, kind: 'infinity' });
         }
-        const exact = exact_value(number, library);
+        const exact = exact_value(number, library, format);
         if (exact === 'huge' || exact === 'tiny') {
             return out_of_range(exact === 'huge' ? { negative, kind: 'infinity' } : { negative, m: 0n, e: 0 });
         }
@@ -372,7 +376,7 @@ const platform_model = (() => {
         if (number.kind === 'nan' || number.kind === 'infinity') {
             return { number, value: { negative, kind: number.kind } };
         }
-        const exact = exact_value(number, { rules: [] });
+        const exact = exact_value(number, { rules: [] }, format);
         if (exact === 'huge' || exact === 'tiny' || exact.num === 0n) {
             return { number, value: exact === 'huge' ? { negative, kind: 'infinity' } : { negative, m: 0n, e: 0 } };
         }
