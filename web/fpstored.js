@@ -345,8 +345,7 @@ function chosen_platform() {
 // The words that say where the rows come from, and the long double's format there.
 function show_platform() {
     const target = platforms.targets.find((t) => t.triplet === chosen_platform());
-    const format = platforms.formats.find((f) => f.name === target.sizes.ld.format);
-    ld_name.textContent = `long double, here ${format.about === undefined ? `IEEE ${format.name}` : format.about.split(':')[0]}`;
+    ld_name.textContent = `long double, here ${platform_table.format_words(target.sizes.ld.format)}`;
     platform_note.textContent = target.triplet === figures.own_platform
         ? 'The rows are this page\'s own run of fpstored, built for WebAssembly with emscripten\'s musl, ' +
           'and the inspectors take its values apart; the table under them shows every other platform.'

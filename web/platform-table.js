@@ -100,5 +100,5 @@ const platform_table = (() => {
         }));
     }
 
-    return { create, show };
+    return { create, show, format_words };
 })();
