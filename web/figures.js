@@ -210,7 +210,8 @@ const figures = (() => {
             notes.push(`The command writes "That number is out of range" when ${type.call} sets ERANGE, ` +
                 'as it does here; the value shown is what the function returned with it.');
         }
-        const typed_negative = /^[ \t\n\v\f\r]*-/.test(text);
+        const typed = platform_model.read(text);
+        const typed_negative = typed.negative;
         if (facts.kind === 'nan' && typed_negative && facts.sign === '+') {
             notes.push(rule_words('nan_sign_dropped', `${type.call} returned a positive NaN for a text ` +
                 'that begins with a minus sign'));
@@ -219,7 +220,7 @@ const figures = (() => {
         const power_of_two = (biased === 0 && fraction_ones === 1) || (biased === 1 && fraction_ones === 0);
         const carried_up = error !== null && exact_decimal.text_of(error) !== '0' &&
             error.negative === (facts.sign === '-');
-        const hex = /^[ \t\n\v\f\r]*[+-]?0[xX]/.test(text);
+        const hex = typed.kind === 'hex';
         if (!facts.erange && power_of_two && carried_up && !hex) {
             notes.push(rule_words('tiny_carry_unreported', 'this value rounded up to a power of two, and ' +
                 'no ERANGE was set; any other tiny inexact value is reported as an underflow'));

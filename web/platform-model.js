@@ -22,14 +22,18 @@ const platform_model = (() => {
     const decimal_number = /^(?:([0-9]+)(?:\.([0-9]*))?|\.([0-9]+))(?:[eE]([+-]?[0-9]+))?/;
     const special = [['infinity', /^(?:infinity|inf)/i], ['nan', /^nan(?:\([0-9A-Za-z_]*\))?/i]];
 
+    // Where text's subject sequence begins, after its blanks and sign (the page's one reader of
+    // C's blanks: the verdict and the inspector's notes ask here).
+    function after_blanks_and_sign(text) {
+        const at = blanks.exec(text)[0].length;
+        return text[at] === '-' || text[at] === '+' ? at + 1 : at;
+    }
+
     // What C reads of text: its kind (hex, decimal, infinity, nan or none), its sign, the length
     // read, and for a number its digits, how many of them stand after the point, and its exponent.
     function read(text) {
-        let at = blanks.exec(text)[0].length;
-        const negative = text[at] === '-';
-        if (text[at] === '-' || text[at] === '+') {
-            at += 1;
-        }
+        const negative = text[blanks.exec(text)[0].length] === '-';
+        const at = after_blanks_and_sign(text);
         const rest = text.slice(at);
         const number = (kind, m) => {
             const [whole, before = '', after = '', only = '', exponent = '0'] = m;
@@ -393,5 +397,5 @@ const platform_model = (() => {
         return library.rules.every((r) => implemented(typeof r === 'string' ? r : r.name));
     }
 
-    return { read, written, correctly_rounded, models, implemented, parameters, bit_length };
+    return { read, after_blanks_and_sign, written, correctly_rounded, models, implemented, parameters, bit_length };
 })();

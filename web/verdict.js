@@ -57,7 +57,7 @@ const verdict = (() => {
             return [];
         }
         if (read === 0) {
-            const rest = text.replace(/^[ \t\n\v\f\r]*[+-]?/, '');
+            const rest = text.slice(platform_model.after_blanks_and_sign(text));
             if (rest === '') {
                 return [['Nothing could be read: the text holds no digit.']];
             }
