@@ -188,6 +188,12 @@ const figures = (() => {
         return shortest_text.of(stored, interval.prev, interval.next, interval.even);
     }
 
+    // Whether a target stores each size in this page's formats, so that its values fit the
+    // inspectors as they are laid out.
+    function same_formats(target) {
+        return Object.keys(own.sizes).every((size) => target.sizes[size].format === own.sizes[size].format);
+    }
+
     // A rule of this page's C library in the description's words, and what it did here.
     function rule_words(name, here) {
         const rule = platforms.rules.find((r) => r.name === name);
@@ -200,7 +206,7 @@ const figures = (() => {
     // The rules that decide what is shown, in words: the C library's where it departs from what
     // another would do (this page's is musl), and why the row may say "out of range" while the
     // inspector shows a value.
-    function notes_of(figure, text) {
+    function notes_of(figure, text, target) {
         const { type, facts, bits, biased, error, report } = figure;
         const notes = [];
         if (!type.by_library) {
@@ -209,6 +215,9 @@ const figures = (() => {
         if (report === 'underflow' || report === 'overflow') {
             notes.push(`The command writes "That number is out of range" when ${type.call} sets ERANGE, ` +
                 'as it does here; the value shown is what the function returned with it.');
+        }
+        if (target !== own) {
+            return notes; // musl's rules below are this page's library's
         }
         const typed = platform_model.read(text);
         const typed_negative = typed.negative;
@@ -230,7 +239,7 @@ const figures = (() => {
 
     // Every figure of an inspection of text in the size, of which the module's answer is
     // `answer`.
-    function of(size, text, answer) {
+    function of(size, text, answer, target = own) {
         const type = types[size];
         const facts = facts_of(answer);
         const finite = facts.kind !== 'infinity' && facts.kind !== 'nan';
@@ -248,10 +257,12 @@ const figures = (() => {
             shared: typed_value === null ? 0 : shared_length(facts.exact, exact_decimal.text_of(typed_value)),
             line: interval === null || !finite ? null : line_points(facts, stored, interval, typed_value),
         };
-        figure.notes = notes_of(figure, text);
-        figure.memory = memory_of(facts.bytes, type.format, type.size_of, own.byte_order);
+        figure.notes = notes_of(figure, text, target);
+        const stored_in = target.sizes[size]?.sizeof ?? type.size_of;
+        figure.memory = memory_of(facts.bytes, type.format, stored_in, target.byte_order);
+        figure.byte_order = target.byte_order;
         return figure;
     }
 
-    return { own_platform, types, fields_of, memory_of, of };
+    return { own_platform, types, fields_of, memory_of, same_formats, of };
 })();

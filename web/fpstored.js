@@ -241,9 +241,16 @@ function inspect_text() {
         // three sizes are inspected on the page's own platform only.
         const read = halves.map((size) => inspector.show(size, text,
             model_facts.answer(figures.types[size].format.name, text)));
-        if (chosen_platform() === figures.own_platform) {
+        const target = platforms.targets.find((t) => t.triplet === chosen_platform());
+        if (target.triplet === figures.own_platform) {
             const answers = inspect(text, bytes);
             sizes.forEach((size, i) => inspector.show(size, text, answers[i]));
+        } else if (figures.same_formats(target)) {
+            // The model's values fit the inspectors where the platform's formats are the page's.
+            for (const size of sizes) {
+                const written = platform_model.written(target.triplet, size, text, digits_after_point[size]);
+                inspector.show(size, text, model_facts.answer(figures.types[size].format.name, text, written), target);
+            }
         } else {
             sizes.forEach(inspector.clear);
         }
@@ -350,8 +357,11 @@ function show_platform() {
         ? 'The rows are this page\'s own run of fpstored, built for WebAssembly with emscripten\'s musl, ' +
           'and the inspectors take its values apart; the table under them shows every other platform.'
         : `The rows are the page's model of ${target.name}: its formats and its C library's rules, ` +
-          'worked out exactly, and checked against the tests\' reference. The inspectors take ' +
-          'values apart on this page\'s own platform only: choose it to inspect them.';
+          'worked out exactly, and checked against the tests\' reference. ' +
+          (figures.same_formats(target)
+              ? 'The inspectors take the model\'s values apart, with the bytes as that platform stores them.'
+              : 'Its long double is not this page\'s, so the inspectors are closed: choose this page\'s ' +
+                'own platform, or one with IEEE binary128, to inspect values.');
 }
 
 platform_select.addEventListener('change', () => {

@@ -163,11 +163,11 @@ const inspector = (() => {
         own.line.replaceChildren(...marks);
     }
 
-    // The inspector for text, of which the module's answer is `answer`; how many characters of
-    // text the conversion read.
-    function show(size, text, answer) {
+    // The inspector for text, of which the module's answer is `answer` (or the model's, on
+    // target); how many characters of text the conversion read.
+    function show(size, text, answer, target = undefined) {
         const own = parts[size];
-        const figure = figures.of(size, text, answer);
+        const figure = figures.of(size, text, answer, target);
         own.facts = figure.facts;
         own.element.hidden = false;
         // With nothing read there is no number to describe: the inspector says what the
@@ -249,7 +249,7 @@ const inspector = (() => {
     }
 
     // The value in full, its forms and its bits.
-    function show_encoding(own, { type, facts, finite, bits, biased, shared, memory: figure_memory }) {
+    function show_encoding(own, { type, facts, finite, bits, biased, shared, memory: figure_memory, byte_order }) {
         data(own.exact, { value: facts.exact });
         digits.show(own.exact, facts.exact, shared);
         set_text(own.hex, facts.hex);
@@ -257,6 +257,7 @@ const inspector = (() => {
         set_text(own.bytes, facts.bytes.match(/../g).join(' '));
         data(own.memory, { hex: figure_memory });
         set_text(own.memory, figure_memory.match(/../g).join(' '));
+        set_text(own['memory-note'], `lowest address first, as the platform stores it (${byte_order}-endian)`);
         for (let i = 0; i < type.bits; i++) {
             const button = own.buttons[i];
             if (button.textContent !== bits[i]) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The facts of an inspection worked out by the page itself, for a format that no C library here
-// reads: binary16 and bfloat16, as a compiler stores a literal of _Float16 or __bf16, correctly
-// rounded (platform-model.js). They are the facts the module gives for its own sizes (inspect.cpp),
+// The facts of an inspection worked out by the page itself: for a format that no C library here
+// reads, binary16 and bfloat16, as a compiler stores a literal of _Float16 or __bf16, correctly
+// rounded (platform-model.js); and for another platform whose formats are the page's own, as
+// the model of that platform gives them. They are the facts the module gives for its own sizes (inspect.cpp),
 // in the same name=value lines, so that one inspector shows both: what was read, the class and
 // sign, the value in full and in hexadecimal form, its encoding and its two neighbours. The
 // encodings are IEEE interchange formats: a sign bit, the biased exponent, and the fraction
@@ -104,15 +105,19 @@ const model_facts = (() => {
 
     const hex_digits = (format, bits) => bits.toString(16).padStart(format.bits / 4, '0');
 
-    // The facts of text in the format, as inspect.cpp gives its own: name=value lines.
-    function answer(format_name, text) {
+    // The facts of text in the format, as inspect.cpp gives its own: name=value lines; the value
+    // correctly rounded, or, given the model's outcome on a platform (platform-model.js), as
+    // that platform's C library returns it, with ERANGE where the outcome is out of range.
+    function answer(format_name, text, written = null) {
         const format = format_named(format_name);
-        const { number, value } = platform_model.correctly_rounded(format_name, text);
+        const { number, value } = written === null ? platform_model.correctly_rounded(format_name, text)
+            : { number: written.number, value: written.value ?? { negative: false, m: 0n, e: 0 } };
+        const erange = written !== null && written.status === 2 && number.length > 0;
         const bits = encode(format, value);
         const prev = decode(format, neighbour(format, bits, false));
         const next = decode(format, neighbour(format, bits, true));
         const fields = {
-            read: String(number.length), erange: '0', kind: kind_of(format, value),
+            read: String(number.length), erange: erange ? '1' : '0', kind: kind_of(format, value),
             sign: value.negative ? '-' : '+', exact: exact_text(value), hex: hex_text(value),
             bytes: hex_digits(format, bits), prev: exact_text(prev), next: exact_text(next),
             prev_hex: hex_text(prev), next_hex: hex_text(next),

@@ -81,6 +81,12 @@ CHECKS = [
     ("the link's platform", "#0.1&on=x86_64-linux-gnu", 1280, ("says", "#ld", "0.10000000000000000000136")),
     ("the link's platform named", "#0.1&on=x86_64-linux-gnu", 380, ("says", "#platform-note", "model of x86-64 Linux")),
     ("no inspector of another platform", "#0.1&on=x86_64-linux-gnu", 1280, ("hidden", "#ld-exact")),
+    ("s390x's double in memory, big-endian", "#0.1&on=s390x-linux-gnu", 1280,
+     ("attribute", "#d-memory", "data-hex", "3fb999999999999a")),
+    ("tininess before rounding on ARM64, inspected", "#1.17549435e-38&on=aarch64-linux-gnu", 1280,
+     ("attribute", "#f-report", "data-report", "underflow")),
+    ("tininess after rounding on RISC-V, inspected", "#1.17549435e-38&on=riscv64-linux-gnu", 380,
+     ("attribute", "#f-report", "data-report", "none")),
     ("an earlier link", "#0.1%26on%3Dx86_64-linux-gnu", 1280, ("says", "#verdict", "Read 0.1; &on=x86_64-linux-gnu was ignored.")),
     # The half-precision types, and the shortest text put in the box.
     ("binary16's 0.1", "0.1", 1280, ("attribute", "#f16-bytes", "data-hex", "2e66")),
