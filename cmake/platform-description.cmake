@@ -134,7 +134,8 @@ function(platform_description_cpp dir)
     file(CONFIGURE OUTPUT ${dir}/platform_targets.def CONTENT "@rows@" @ONLY)
 endfunction()
 
-# Writes FILE, the page's copy: a script whose one name, platforms, is the description.
+# Writes FILE, the page's copy: a script whose names are platforms, the description, and
+# platform_named, its lookups by name.
 function(platform_description_js file)
     platform_description_read(json)
     string(STRIP "${json}" json)
@@ -144,5 +145,13 @@ function(platform_description_js file)
 'use strict';
 
 const platforms = Object.freeze(@json@);
+
+// An entry of the description by its name (a target by its triplet).
+const platform_named = Object.freeze({
+    format: (name) => platforms.formats.find((format) => format.name === name),
+    rule: (name) => platforms.rules.find((rule) => rule.name === name),
+    library: (name) => platforms.libraries.find((library) => library.name === name),
+    target: (triplet) => platforms.targets.find((target) => target.triplet === triplet),
+});
 " @ONLY)
 endfunction()

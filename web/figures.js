@@ -11,8 +11,7 @@ const figures = (() => {
     // The platform whose C library the page's module runs, as the platforms' description
     // (platforms.js) names it; each size's format is that platform's.
     const own_platform = 'wasm32-emscripten';
-    const own = platforms.targets.find((target) => target.triplet === own_platform);
-    const format_named = (name) => platforms.formats.find((format) => format.name === name);
+    const own = platform_named.target(own_platform);
 
     // Each size: its C type and conversion, and the format it is stored in here; and the two
     // half-precision types that no C library here reads, whose values the page rounds itself
@@ -25,7 +24,7 @@ const figures = (() => {
         bf16: { name: '__bf16', call: 'the rounding', format: 'bfloat16', by_library: false },
     };
     for (const [size, type] of Object.entries(types)) {
-        const format = format_named(type.format);
+        const format = platform_named.format(type.format);
         type.size_of = type.by_library ? own.sizes[size].sizeof : format.bits / 8;
         type.format = format;
         type.bits = format.bits;
@@ -196,8 +195,8 @@ const figures = (() => {
 
     // A rule of this page's C library in the description's words, and what it did here.
     function rule_words(name, here) {
-        const rule = platforms.rules.find((r) => r.name === name);
-        const library = platforms.libraries.find((l) => l.name === own.library);
+        const rule = platform_named.rule(name);
+        const library = platform_named.library(own.library);
         // A description names its library first, for reports; here the sentence names it.
         const words = rule.description.replace(/^[a-z0-9-]+: /, '');
         return `A rule of ${library.about}: ${words}. Here ${here}.`;

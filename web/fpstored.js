@@ -172,7 +172,7 @@ function show_rows() {
 function written_on(text, own_rows) {
     const known = new Map();
     return (triplet, size) => {
-        const target = platforms.targets.find((t) => t.triplet === triplet);
+        const target = platform_named.target(triplet);
         const key = `${target.library} ${target.sizes[size].format} ${size}`;
         if (!known.has(key)) {
             known.set(key, platform_model.written(triplet, size, text, digits_after_point[size]));
@@ -241,7 +241,7 @@ function inspect_text() {
         // three sizes are inspected on the page's own platform only.
         const read = halves.map((size) => inspector.show(size, text,
             model_facts.answer(figures.types[size].format.name, text)));
-        const target = platforms.targets.find((t) => t.triplet === chosen_platform());
+        const target = platform_named.target(chosen_platform());
         if (target.triplet === figures.own_platform) {
             const answers = inspect(text, bytes);
             sizes.forEach((size, i) => inspector.show(size, text, answers[i]));
@@ -351,7 +351,7 @@ function chosen_platform() {
 
 // The words that say where the rows come from, and the long double's format there.
 function show_platform() {
-    const target = platforms.targets.find((t) => t.triplet === chosen_platform());
+    const target = platform_named.target(chosen_platform());
     ld_name.textContent = `long double, here ${platform_table.format_words(target.sizes.ld.format)}`;
     platform_note.textContent = target.triplet === figures.own_platform
         ? 'The rows are this page\'s own run of fpstored, built for WebAssembly with emscripten\'s musl, ' +

@@ -10,7 +10,7 @@
 'use strict';
 
 const model_facts = (() => {
-    const format_named = (name) => platforms.formats.find((format) => format.name === name);
+    const format_named = platform_named.format;
 
     // The layout of an interchange format.
     function layout(format) {

@@ -84,7 +84,7 @@ const platform_model = (() => {
         return x < y ? -1 : x > y ? 1 : 0;
     }
 
-    const format_named = (name) => platforms.formats.find((format) => format.name === name);
+    const format_named = platform_named.format;
 
     // The largest finite value of a format, as { m, e }.
     function largest_of(format) {
@@ -335,8 +335,8 @@ const platform_model = (() => {
     // the point: { status, text } with the line or the message (no line end), the value stored
     // (value, null when nothing was read), and the rule of the library that decided it.
     function written(triplet, size, text, digits) {
-        const target = platforms.targets.find((t) => t.triplet === triplet);
-        const library = platforms.libraries.find((l) => l.name === target.library);
+        const target = platform_named.target(triplet);
+        const library = platform_named.library(target.library);
         const format = format_named(target.sizes[size].format);
         const conversion = conversions[size];
         const number = read(text);
@@ -392,8 +392,8 @@ const platform_model = (() => {
 
     // Whether the model can tell what the target's library does: every rule of it has a function.
     function models(triplet) {
-        const target = platforms.targets.find((t) => t.triplet === triplet);
-        const library = platforms.libraries.find((l) => l.name === target.library);
+        const target = platform_named.target(triplet);
+        const library = platform_named.library(target.library);
         return library.rules.every((r) => implemented(typeof r === 'string' ? r : r.name));
     }
 

@@ -15,8 +15,8 @@ const platform_table = (() => {
     const reasons = document.getElementById('platform-reasons');
     const cells = {};
 
-    const format_named = (name) => platforms.formats.find((format) => format.name === name);
-    const rule_named = (name) => platforms.rules.find((rule) => rule.name === name);
+    const format_named = platform_named.format;
+    const rule_named = platform_named.rule;
 
     const type_names = { f: 'float', d: 'double', ld: 'long double' };
 
@@ -50,7 +50,7 @@ const platform_table = (() => {
     // Why a target's cell differs from x86-64 Linux's: the format, or a rule of either library.
     function reason_of(target, size, got, base) {
         const format = target.sizes[size].format;
-        const base_format = platforms.targets.find((t) => t.triplet === baseline).sizes[size].format;
+        const base_format = platform_named.target(baseline).sizes[size].format;
         const rule = got.rule ?? base.rule;
         if (rule !== undefined) {
             return `The C library's rule: ${rule_named(rule).description}.`;
