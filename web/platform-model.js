@@ -106,7 +106,7 @@ const platform_model = (() => {
     // has. Such a number is m * 2^-k with k at most p + 1 - min_exponent, the midpoints' last bit:
     // k digits after the point, of which the leading zeros are about 0.301 (k - p - 1), so about
     // 0.699 k + 0.302 (p + 1) significant; and a whole number below 2^max_exponent has about
-    // 0.302 max_exponent. binary32 needs about 112, binary64 770, binary128 11,500.
+    // 0.302 max_exponent: about 113 for binary32, 770 for binary64, 11,580 for binary128.
     function kept_digits(format) {
         const k = format.precision + 1 - format.min_exponent;
         return Math.ceil(Math.max(0.7 * k + 0.31 * (format.precision + 1), 0.31 * format.max_exponent)) + 10;
