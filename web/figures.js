@@ -20,8 +20,8 @@ const figures = (() => {
         f: { name: 'float', call: 'strtof', format: own.sizes.f.format, by_library: true },
         d: { name: 'double', call: 'strtod', format: own.sizes.d.format, by_library: true },
         ld: { name: 'long double', call: 'strtold', format: own.sizes.ld.format, by_library: true },
-        f16: { name: '_Float16', call: 'the rounding', format: 'binary16', by_library: false },
-        bf16: { name: '__bf16', call: 'the rounding', format: 'bfloat16', by_library: false },
+        f16: { name: '_Float16', call: 'the conversion', format: 'binary16', by_library: false },
+        bf16: { name: '__bf16', call: 'the conversion', format: 'bfloat16', by_library: false },
     };
     for (const [size, type] of Object.entries(types)) {
         const format = platform_named.format(type.format);
