@@ -158,22 +158,6 @@ const exact_decimal = (() => {
         return { m: (a.m << BigInt(a.e - e)) - (b.m << BigInt(b.e - e)), e };
     }
 
-    // The value of an encoding (hex digits, the most significant first) of a finite value with
-    // exponent_bits bits of exponent: binary, and the exponent of its unit in the last place.
-    function of_encoding(hex, exponent_bits) {
-        const bits = BigInt('0x' + hex);
-        const width = hex.length * 4;
-        const fraction_bits = width - 1 - exponent_bits;
-        const biased = Number((bits >> BigInt(fraction_bits)) & ((1n << BigInt(exponent_bits)) - 1n));
-        let m = bits & ((1n << BigInt(fraction_bits)) - 1n);
-        if (biased !== 0) {
-            m += 1n << BigInt(fraction_bits);
-        }
-        const bias = 2 ** (exponent_bits - 1) - 1;
-        const e = Math.max(biased, 1) - bias - fraction_bits;
-        return { m: bits >> BigInt(width - 1) === 1n ? -m : m, e };
-    }
-
     // The value of a number text as C reads it (the part of the text that was read), exactly: a
     // decimal text as a decimal, a hexadecimal one as a binary value (tagged by `binary`); null
     // for an infinity, a NaN, or a value whose full form would be longer than the page writes.
@@ -301,6 +285,6 @@ const exact_decimal = (() => {
         return Math.max(0, Math.min(1, at));
     }
 
-    return { parse, text_of, add, subtract, half, two_to, of_binary, binary_difference, of_encoding,
+    return { parse, text_of, add, subtract, half, two_to, of_binary, binary_difference,
         of_text, in_units, position };
 })();

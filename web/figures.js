@@ -16,22 +16,26 @@ const figures = (() => {
     // Each size: its C type and conversion, and the format it is stored in here; and the two
     // half-precision types that no C library here reads, whose values the page rounds itself
     // (model-facts.js), as a compiler stores a literal.
-    const types = {
-        f: { name: 'float', call: 'strtof', format: own.sizes.f.format, by_library: true },
-        d: { name: 'double', call: 'strtod', format: own.sizes.d.format, by_library: true },
-        ld: { name: 'long double', call: 'strtold', format: own.sizes.ld.format, by_library: true },
+    const sizes = {
+        f: { name: 'float', call: 'strtof', by_library: true },
+        d: { name: 'double', call: 'strtod', by_library: true },
+        ld: { name: 'long double', call: 'strtold', by_library: true },
         f16: { name: '_Float16', call: 'the conversion', format: 'binary16', by_library: false },
         bf16: { name: '__bf16', call: 'the conversion', format: 'bfloat16', by_library: false },
     };
-    for (const [size, type] of Object.entries(types)) {
-        const format = platform_named.format(type.format);
-        type.size_of = type.by_library ? own.sizes[size].sizeof : format.bits / 8;
-        type.format = format;
-        type.bits = format.bits;
-        type.exponent_bits = format.exponent_bits;
-        type.fraction_bits = format.bits - 1 - format.exponent_bits;
-        type.bias = 2 ** (format.exponent_bits - 1) - 1;
+
+    // A size as a target stores it: its type, and its format's widths (encoding.js).
+    function type_on(size, target) {
+        const { by_library } = sizes[size];
+        const format = platform_named.format(by_library ? target.sizes[size].format : sizes[size].format);
+        const { fraction_bits, significand_bits, unused_bits, explicit, bias } = encoding.layout(format);
+        return { ...sizes[size], format, size_of: by_library ? target.sizes[size].sizeof : format.bits / 8,
+            bits: format.bits, exponent_bits: format.exponent_bits, fraction_bits, significand_bits,
+            unused_bits, explicit, bias };
     }
+
+    // Each size as the page's own platform stores it.
+    const types = Object.fromEntries(Object.keys(sizes).map((size) => [size, type_on(size, own)]));
 
     // The fields of a module's answer, one a line as name=value (inspect.cpp names them).
     function fields_of(answer) {
@@ -89,9 +93,7 @@ const figures = (() => {
     }
 
     // The exponent of the unit in the last place of a finite value with this biased exponent.
-    function unit_exponent(type, biased) {
-        return Math.max(biased, 1) - type.bias - type.fraction_bits;
-    }
+    const unit_exponent = (type, biased) => encoding.unit_exponent(type.format, biased);
 
     // How many leading characters of the stored value's full form the typed value's shares.
     function shared_length(stored, typed) {
@@ -116,8 +118,9 @@ const figures = (() => {
             const error = exact_decimal.subtract(stored, typed.decimal);
             return { error, ulps: exact_decimal.in_units(error, u), typed_value: typed.decimal };
         }
+        const stored_binary = encoding.decode(type.format, BigInt(`0x${facts.bytes}`));
         const difference = exact_decimal.binary_difference(
-            exact_decimal.of_encoding(facts.bytes, type.exponent_bits), typed.binary);
+            { m: stored_binary.negative ? -stored_binary.m : stored_binary.m, e: stored_binary.e }, typed.binary);
         const error = exact_decimal.of_binary(difference);
         return { error, ulps: exact_decimal.in_units(difference, u),
             typed_value: exact_decimal.subtract(stored, error) };
@@ -187,12 +190,6 @@ const figures = (() => {
         return shortest_text.of(stored, interval.prev, interval.next, interval.even);
     }
 
-    // Whether a target stores each size in this page's formats, so that its values fit the
-    // inspectors as they are laid out.
-    function same_formats(target) {
-        return Object.keys(own.sizes).every((size) => target.sizes[size].format === own.sizes[size].format);
-    }
-
     // A rule of this page's C library in the description's words, and what it did here.
     function rule_words(name, here) {
         const rule = platform_named.rule(name);
@@ -239,7 +236,7 @@ const figures = (() => {
     // Every figure of an inspection of text in the size, of which the module's answer is
     // `answer`.
     function of(size, text, answer, target = own) {
-        const type = types[size];
+        const type = sizes[size].by_library ? type_on(size, target) : types[size];
         const facts = facts_of(answer);
         const finite = facts.kind !== 'infinity' && facts.kind !== 'nan';
         const read = text.slice(0, facts.read);
@@ -257,11 +254,10 @@ const figures = (() => {
             line: interval === null || !finite ? null : line_points(facts, stored, interval, typed_value),
         };
         figure.notes = notes_of(figure, text, target);
-        const stored_in = target.sizes[size]?.sizeof ?? type.size_of;
-        figure.memory = memory_of(facts.bytes, type.format, stored_in, target.byte_order);
+        figure.memory = memory_of(facts.bytes, type.format, type.size_of, target.byte_order);
         figure.byte_order = target.byte_order;
         return figure;
     }
 
-    return { own_platform, types, fields_of, memory_of, same_formats, of };
+    return { own_platform, types, type_on, unit_exponent, fields_of, memory_of, of };
 })();

@@ -245,14 +245,17 @@ function inspect_text() {
         if (target.triplet === figures.own_platform) {
             const answers = inspect(text, bytes);
             sizes.forEach((size, i) => inspector.show(size, text, answers[i]));
-        } else if (figures.same_formats(target)) {
-            // The model's values fit the inspectors where the platform's formats are the page's.
-            for (const size of sizes) {
-                const written = platform_model.written(target.triplet, size, text, digits_after_point[size]);
-                inspector.show(size, text, model_facts.answer(figures.types[size].format.name, text, written), target);
-            }
         } else {
-            sizes.forEach(inspector.clear);
+            // The model's values in the platform's formats; a pair of doubles is not taken apart.
+            for (const size of sizes) {
+                const format = platform_named.format(target.sizes[size].format);
+                if (encoding.takes_apart(format)) {
+                    const written = platform_model.written(target.triplet, size, text, digits_after_point[size]);
+                    inspector.show(size, text, model_facts.answer(format.name, text, written), target);
+                } else {
+                    inspector.clear(size);
+                }
+            }
         }
         show_verdict(text, read[0]);
     } catch (e) {
@@ -293,9 +296,9 @@ function start_module() {
         for (const [i, size] of sizes.entries()) {
             digits_after_point[size] = Number(figures.fields_of(tool.UTF8ToString(tool._fpstored_limits(i))).digits);
         }
-        inspector.set_encoder((hex, size) => {
-            if (halves.includes(size)) {
-                return model_facts.from_encoding(figures.types[size].format.name, hex);
+        inspector.set_encoder((hex, size, format) => {
+            if (halves.includes(size) || chosen_platform() !== figures.own_platform) {
+                return model_facts.from_encoding(format, hex);
             }
             const stack = tool.stackSave();
             try {
@@ -358,10 +361,11 @@ function show_platform() {
           'and the inspectors take its values apart; the table under them shows every other platform.'
         : `The rows are the page's model of ${target.name}: its formats and its C library's rules, ` +
           'worked out exactly, and checked against the tests\' reference. ' +
-          (figures.same_formats(target)
-              ? 'The inspectors take the model\'s values apart, with the bytes as that platform stores them.'
-              : 'Its long double is not this page\'s, so the inspectors are closed: choose this page\'s ' +
-                'own platform, or one with IEEE binary128, to inspect values.');
+          (encoding.takes_apart(platform_named.format(target.sizes.ld.format))
+              ? 'The inspectors take the model\'s values apart in that platform\'s formats, with the ' +
+                'bytes as it stores them.'
+              : 'The inspectors take its float and double apart; its long double, a pair of doubles, ' +
+                'is not taken apart here, so that inspector is closed.');
 }
 
 platform_select.addEventListener('change', () => {

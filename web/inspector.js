@@ -23,7 +23,6 @@ const inspector = (() => {
         }
         own.type.textContent = type.name;
         own.shortest = document.getElementById(`${size}-shortest`);
-        own.bits.setAttribute('aria-label', `The ${type.bits} bits of the ${type.name}, the sign first`);
         create_bits(own, size, move);
         own['use-shortest'].addEventListener('click', () => own.shortest_text && move(size, own.shortest_text));
         own['use-shortest'].setAttribute('aria-label', `Put it in the box: the ${type.name}'s shortest text`);
@@ -46,57 +45,74 @@ const inspector = (() => {
         return element;
     }
 
-    // One button a bit, the most significant first, with data-bit counted from the least
-    // significant; one of them is in the tab order, and the arrow keys move between them.
+    // The bits: one button a bit, the most significant first, with data-bit counted from the
+    // least significant; one of them is in the tab order, and the arrow keys move between them.
+    // A bit that the format leaves unused is shown, but is not a button.
     function create_bits(own, size, move) {
-        const type = types[size];
-        const groups = [['sign', 1], ['exponent', type.exponent_bits], ['fraction', type.fraction_bits]];
-        let bit = type.bits;
-        for (const [field, count] of groups) {
-            const group = document.createElement('span');
-            group.className = `field ${field}`;
-            for (let i = 0; i < count; i++) {
-                bit -= 1;
-                const button = document.createElement('button');
-                button.type = 'button';
-                button.dataset.bit = String(bit);
-                button.tabIndex = bit === type.bits - 1 ? 0 : -1;
-                button.textContent = '0';
-                button.dataset.field = field;
-                button.setAttribute('aria-label', `bit ${bit}, ${field}: 0`);
-                own.buttons[type.bits - 1 - bit] = button;
-                group.append(button);
-            }
-            own.bits.append(group);
-        }
+        lay_bits(own, types[size]);
         own.bits.addEventListener('click', (event) => {
             const button = event.target.closest('button[data-bit]');
             if (button !== null && own.facts !== null) {
-                move(size, flipped(size, own.facts.bytes, Number(button.dataset.bit)));
+                move(size, flipped(size, own.facts.bytes, Number(button.dataset.bit), own.bits_type));
                 button.focus();
             }
         });
         own.bits.addEventListener('keydown', (event) => {
-            const at = own.buttons.indexOf(document.activeElement);
-            const to = { ArrowLeft: at - 1, ArrowRight: at + 1, Home: 0, End: type.bits - 1 }[event.key];
+            const keys = own.buttons.filter((cell) => cell.tagName === 'BUTTON');
+            const at = keys.indexOf(document.activeElement);
+            const to = { ArrowLeft: at - 1, ArrowRight: at + 1, Home: 0, End: keys.length - 1 }[event.key];
             if (at < 0 || to === undefined) {
                 return;
             }
             event.preventDefault();
-            const next = own.buttons[Math.max(0, Math.min(type.bits - 1, to))];
-            own.buttons[at].tabIndex = -1;
+            const next = keys[Math.max(0, Math.min(keys.length - 1, to))];
+            keys[at].tabIndex = -1;
             next.tabIndex = 0;
             next.focus();
         });
     }
 
+    // The strip of bits laid out for a format: its fields, and the legend's keys of the fields
+    // that only some formats have.
+    function lay_bits(own, type) {
+        own.bits_type = type;
+        own.buttons = [];
+        own.bits.setAttribute('aria-label', `The ${type.bits} bits of the ${type.name}, the sign first`);
+        const groups = [['sign', 1], ['exponent', type.exponent_bits], ['unused', type.unused_bits],
+            ['integer', type.explicit ? 1 : 0], ['fraction', type.fraction_bits]];
+        let bit = type.bits;
+        const fields = [];
+        for (const [field, count] of groups.filter(([, count]) => count > 0)) {
+            const group = document.createElement('span');
+            group.className = `field ${field}`;
+            for (let i = 0; i < count; i++) {
+                bit -= 1;
+                const cell = document.createElement(field === 'unused' ? 'span' : 'button');
+                cell.dataset.bit = String(bit);
+                cell.dataset.field = field;
+                cell.textContent = '0';
+                if (field !== 'unused') {
+                    cell.type = 'button';
+                    cell.tabIndex = bit === type.bits - 1 ? 0 : -1;
+                    cell.setAttribute('aria-label', `bit ${bit}, ${field}: 0`);
+                }
+                own.buttons.push(cell);
+                group.append(cell);
+            }
+            fields.push(group);
+        }
+        own.bits.replaceChildren(...fields);
+        own['key-integer'].hidden = !type.explicit;
+        own['key-unused'].hidden = type.unused_bits === 0;
+    }
+
     // The encoding in hex with one bit flipped; the page turns it into a value's text.
     let from_encoding = null;
-    function flipped(size, bytes, bit) {
+    function flipped(size, bytes, bit, type) {
         const hex = bytes.split('');
         const at = hex.length - 1 - Math.floor(bit / 4);
         hex[at] = (parseInt(hex[at], 16) ^ (1 << (bit % 4))).toString(16);
-        return from_encoding(hex.join(''), size);
+        return from_encoding(hex.join(''), size, type.format.name);
     }
 
     // Sets an element's data attributes (empty when there is nothing to show).
@@ -168,6 +184,9 @@ const inspector = (() => {
     function show(size, text, answer, target = undefined) {
         const own = parts[size];
         const figure = figures.of(size, text, answer, target);
+        if (own.bits_type.format !== figure.type.format) {
+            lay_bits(own, figure.type);
+        }
         own.facts = figure.facts;
         own.element.hidden = false;
         // With nothing read there is no number to describe: the inspector says what the
@@ -259,21 +278,35 @@ const inspector = (() => {
         set_text(own.memory, figure_memory.match(/../g).join(' '));
         set_text(own['memory-note'], `lowest address first, as the platform stores it (${byte_order}-endian)`);
         for (let i = 0; i < type.bits; i++) {
-            const button = own.buttons[i];
-            if (button.textContent !== bits[i]) {
-                button.textContent = bits[i];
-                button.classList.toggle('one', bits[i] === '1');
-                button.setAttribute('aria-label', `bit ${button.dataset.bit}, ${button.dataset.field}: ${bits[i]}`);
+            const cell = own.buttons[i];
+            if (cell.textContent !== bits[i]) {
+                cell.textContent = bits[i];
+                cell.classList.toggle('one', bits[i] === '1');
+                if (cell.tagName === 'BUTTON') {
+                    cell.setAttribute('aria-label', `bit ${cell.dataset.bit}, ${cell.dataset.field}: ${bits[i]}`);
+                }
             }
         }
+        set_text(own.fields, fields_words(type, facts, finite, bits, biased));
+    }
+
+    // The encoding's fields in words: the exponent and what it means, and the leading bit of the
+    // significand, implicit or stored.
+    function fields_words(type, facts, finite, bits, biased) {
         const all_ones = 2 ** type.exponent_bits - 1;
-        set_text(own.fields, biased === all_ones
-            ? `sign ${bits[0]}; exponent field all ones: ${finite ? '' : facts.kind === 'nan' ? 'NaN' : 'infinity'}`
-            : `sign ${bits[0]}; exponent field ${biased}` +
-              (biased === 0
-                  ? `: subnormal or zero, 2^${1 - type.bias} with the implicit bit 0`
-                  : ` − bias ${type.bias} = ${biased - type.bias}, with the implicit bit 1`) +
-              `; ${type.fraction_bits} bits of fraction`);
+        const integer = type.explicit ? bits[1 + type.exponent_bits + type.unused_bits] : null;
+        const unused = type.unused_bits > 0 ? `; ${type.unused_bits} unused bits` : '';
+        if (biased === all_ones) {
+            return `sign ${bits[0]}; exponent field all ones: ${finite ? '' : facts.kind === 'nan' ? 'NaN' : 'infinity'}` +
+                unused + (integer === null ? '' : `; integer bit ${integer}`);
+        }
+        const leading = integer === null ? `the implicit bit ${biased === 0 ? 0 : 1}` : `the integer bit ${integer}, stored`;
+        const scale = figures.unit_exponent(type, biased) + type.fraction_bits;
+        return `sign ${bits[0]}; exponent field ${biased}` +
+            (biased === 0
+                ? `: ${integer === '1' ? 'the lowest binade' : 'subnormal or zero'}, 2^${scale} with ${leading}`
+                : ` − bias ${type.bias} = ${biased - type.bias}, with ${leading}`) +
+            `${unused}; ${type.fraction_bits} bits of fraction`;
     }
 
     // The error, exactly and in units in the last place.

@@ -27,7 +27,7 @@ def check_look(url, start, tools, output, failures):
             driver = start(width=width, scheme=scheme)
             try:
                 shown = Page(driver, url)
-                for text in ("0.1", "abc"):
+                for text in ("0.1&on=m68k-linux-gnu", "0.1", "abc"):
                     shown.open("#" + text)
                     # Every inspector open, as a tap opens it on a narrow screen.
                     driver.script("document.querySelectorAll('details').forEach((d) => { d.open = true; })")

@@ -8,7 +8,7 @@ const assert = require('node:assert');
 const { load } = require('./load_page_scripts.js');
 
 const { exact_decimal, figures } = load(
-    ['platforms.js', 'exact-decimal.js', 'platform-model.js', 'shortest.js', 'figures.js'],
+    ['platforms.js', 'exact-decimal.js', 'platform-model.js', 'encoding.js', 'shortest.js', 'figures.js'],
     ['exact_decimal', 'figures']);
 
 // A module's answer for a double, as inspect.cpp writes it: one name=value line a field.

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: MIT
-// Known answers of the half-precision types' values (model-facts.js on platform-model.js): the
-// encoding correct rounding gives a text in binary16 and bfloat16, from Python's struct ('e') for
-// binary16 and from the top half of the binary32 encoding, rounded by hand, for bfloat16.
+// Known answers of the values the page takes apart itself (model-facts.js on platform-model.js and
+// encoding.js): the encoding correct rounding gives a text in binary16 and bfloat16, from
+// Python's struct ('e') for binary16 and from the top half of the binary32 encoding, rounded by
+// hand, for bfloat16; and in the extended formats whose integer bit is stored, x87's and m68k's,
+// as their manuals lay them out (m68k's 16 unused bits after the exponent, and its lowest normal
+// binade at a biased exponent of 0).
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
 const { load } = require('./load_page_scripts.js');
 
 const { model_facts, figures } = load(
-    ['platforms.js', 'exact-decimal.js', 'shortest.js', 'figures.js', 'platform-model.js', 'model-facts.js'],
+    ['platforms.js', 'exact-decimal.js', 'platform-model.js', 'encoding.js', 'shortest.js', 'figures.js',
+        'model-facts.js'],
     ['model_facts', 'figures']);
 
 // [format, text, encoding]
@@ -33,6 +37,17 @@ const cases = [
     ['bfloat16', '259', '4382'], // a tie to the even 260
     ['bfloat16', '3.4e38', '7f80'], // past the largest, 0x1.fep127, and its threshold
     ['bfloat16', '0x1p-133', '0001'], // the smallest subnormal
+    ['x87', '0.1', '3ffbcccccccccccccccd'],
+    ['x87', '1', '3fff8000000000000000'], // the integer bit stored
+    ['x87', '0x1p-16382', '00018000000000000000'], // the smallest normal
+    ['x87', '0x1p-16445', '00000000000000000001'], // the smallest subnormal, no integer bit
+    ['x87', '0x1.fffffffffffffffep16383', '7ffeffffffffffffffff'], // the largest
+    ['x87', 'inf', '7fff8000000000000000'],
+    ['x87', '-nan', 'ffffc000000000000000'],
+    ['m68k-extended', '0.1', '3ffb0000cccccccccccccccd'],
+    ['m68k-extended', '0x1p-16383', '000000008000000000000000'], // the smallest normal
+    ['m68k-extended', '0x1p-16446', '000000000000000000000001'], // the smallest subnormal
+    ['m68k-extended', '0x1p-16382', '000100008000000000000000'],
 ];
 
 const fields = (answer) => figures.fields_of(answer);
@@ -53,7 +68,28 @@ test('from either zero the neighbours are the smallest subnormals', () => {
     assert.deepStrictEqual([got.kind, got.prev_hex, got.next_hex], ['zero', '-0x1p-24', '0x1p-24']);
 });
 
+// [format, text, previous, next], in C99's hexadecimal form
+const neighbours = [
+    ['x87', '0x1p-16382', '0x1.fffffffffffffffcp-16383', '0x1.0000000000000002p-16382'], // to the largest subnormal
+    ['x87', '0x1.fffffffffffffffcp-16383', '0x1.fffffffffffffff8p-16383', '0x1p-16382'],
+    ['x87', '1', '0x1.fffffffffffffffep-1', '0x1.0000000000000002p+0'], // half a unit below a power of two
+    ['x87', '0x1.fffffffffffffffep16383', '0x1.fffffffffffffffcp+16383', 'inf'],
+    ['x87', '-inf', '-inf', '-0x1.fffffffffffffffep+16383'],
+    ['m68k-extended', '0x1p-16383', '0x1.fffffffffffffffcp-16384', '0x1.0000000000000002p-16383'],
+    ['m68k-extended', '0x1p-16382', '0x1.fffffffffffffffep-16383', '0x1.0000000000000002p-16382'],
+    ['binary128', '1', '0x1.ffffffffffffffffffffffffffffp-1', '0x1.0000000000000000000000000001p+0'],
+];
+
+for (const [format, text, prev, next] of neighbours) {
+    test(`the neighbours of ${text} as ${format}`, () => {
+        const got = fields(model_facts.answer(format, text));
+        assert.deepStrictEqual([got.prev_hex, got.next_hex], [prev, next]);
+    });
+}
+
 test('an encoding with a bit flipped reads back as its value', () => {
     assert.strictEqual(model_facts.from_encoding('binary16', '3c01'), '0x1.004p+0');
     assert.strictEqual(model_facts.from_encoding('bfloat16', '0001'), '0x1p-133');
+    assert.strictEqual(model_facts.from_encoding('x87', '3fff0000000000000000'), '0x0p+0'); // the integer bit off
+    assert.strictEqual(model_facts.from_encoding('m68k-extended', '3fff0001c000000000000000'), '0x1.8p+0'); // unused bit set
 });
