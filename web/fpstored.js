@@ -23,11 +23,35 @@ const loading = document.getElementById('loading');
 const longest_argument = 131071;
 const encoder = new TextEncoder();
 
-let tool = null; // the module, once it is ready
+// The module, in one of four states, each with what it holds:
+// - loading: an instance is starting, and the rows wait for it;
+// - ready: `tool` is the instance, and the rows follow the box;
+// - stopped: a run of `text` stopped the last instance; a new one is starting, the rows say so,
+//   and that text is not run again until the box holds another;
+// - none: no instance can be had, and `message`, where the rows were, says why.
+let module_state = { name: 'loading' };
 let written = { out: [], err: [] };
-let starting = null; // the module being started, while it is
-let failed_text = null; // the text of the run that trapped, until the box holds another
 const restarting = 'The module is starting…'; // in the rows while a new instance starts
+
+// The module's instance when it is ready, or null.
+const ready_tool = () => (module_state.name === 'ready' ? module_state.tool : null);
+const module_starting = () => module_state.name === 'loading' || module_state.name === 'stopped';
+
+// The module enters a state, and the page shows it: the loading line or the message, the rows
+// or not, and data-ready for whoever waits on the module ("1" once ready, "no-module").
+function enter(state) {
+    module_state = state;
+    const { name } = state;
+    loading.hidden = name === 'ready';
+    loading.textContent = name === 'none' ? state.message : 'Loading the module…';
+    loading.classList.toggle('error', name === 'none');
+    document.getElementById('rows').hidden = name === 'none';
+    if (name === 'ready' || name === 'none') {
+        document.body.dataset.ready = name === 'ready' ? '1' : 'no-module';
+    } else {
+        delete document.body.dataset.ready;
+    }
+}
 
 // A run that did not end as a run of the command does: what the module threw or aborted with.
 class module_failure extends Error {}
@@ -35,6 +59,7 @@ class module_failure extends Error {}
 // One run of the program, as `fpstored TEXT SIZE`: its exit status and what it wrote. The stack
 // is put back as it was before the run, whatever the run did.
 function run(text, size) {
+    const tool = ready_tool();
     written = { out: [], err: [] };
     const stack = tool.stackSave();
     let status;
@@ -56,6 +81,7 @@ function run(text, size) {
 // What the C library makes of the text in each size, for the inspectors: one call of the
 // module's fpstored_inspect a size, with the text in the module's memory for all three.
 function inspect(text, bytes) {
+    const tool = ready_tool();
     const at = tool._malloc(bytes + 1);
     try {
         tool.stringToUTF8(text, at, bytes + 1);
@@ -127,8 +153,8 @@ function show_rows() {
         no_inspection();
         return;
     }
-    if (tool === null) {
-        sizes.forEach((size) => set_row(size, failed_text === null ? '' : restarting));
+    if (ready_tool() === null) {
+        sizes.forEach((size) => set_row(size, module_state.name === 'stopped' ? restarting : ''));
         no_inspection();
         return;
     }
@@ -204,8 +230,7 @@ function stopped_message(error) {
 function module_stopped(text, stopped) {
     no_inspection();
     console.error(`fpstored: the module stopped at ${stopped.size}: ${stopped.error}`);
-    failed_text = text;
-    start_module();
+    start_module(text);
 }
 
 // The inspectors follow the rows once a frame: a burst of changes (fast typing, a script's
@@ -231,7 +256,7 @@ function inspect_waiting() {
 }
 
 function inspect_text() {
-    if (waiting === null || tool === null) {
+    if (waiting === null || ready_tool() === null) {
         return;
     }
     const { text, bytes } = waiting;
@@ -268,19 +293,15 @@ function inspect_text() {
     }
 }
 
-// Starts an instance of the module; the page's rows follow the box again when it is ready.
-function start_module() {
-    tool = null;
-    if (starting !== null) {
-        return;
-    }
-    delete document.body.dataset.ready;
-    loading.hidden = false;
-    loading.textContent = 'Loading the module…';
+// Starts an instance of the module, after one that stopped on stopped_text or as the page
+// loads; the page's rows follow the box again when it is ready.
+function start_module(stopped_text = null) {
+    enter(stopped_text === null ? { name: 'loading' } : { name: 'stopped', text: stopped_text });
     if (typeof WebAssembly !== 'object') {
         no_module('This browser runs no WebAssembly (it may be switched off), which the page needs.');
         return;
     }
+    let starting;
     try {
         starting = createFpstored({
             print: (line) => written.out.push(line),
@@ -290,47 +311,43 @@ function start_module() {
         no_module(`The module could not be loaded: ${e}`);
         return;
     }
-    starting.then((module) => {
-        starting = null;
-        tool = module;
+    starting.then((tool) => {
         for (const [i, size] of sizes.entries()) {
             digits_after_point[size] = Number(figures.fields_of(tool.UTF8ToString(tool._fpstored_limits(i))).digits);
         }
-        inspector.set_encoder((hex, size, format) => {
-            if (halves.includes(size) || chosen_platform() !== figures.own_platform) {
-                return model_facts.from_encoding(format, hex);
-            }
-            const stack = tool.stackSave();
-            try {
-                const at = tool.stackAlloc(hex.length + 1);
-                tool.stringToUTF8(hex, at, hex.length + 1);
-                return tool.UTF8ToString(tool._fpstored_from_encoding(at, sizes.indexOf(size)));
-            } finally {
-                tool.stackRestore(stack);
-            }
-        });
-        loading.hidden = true;
+        inspector.set_encoder((hex, size, format) => encoding_text(tool, hex, size, format));
+        const { text } = module_state;
+        enter({ name: 'ready', tool });
         // The text that stopped the last instance is not run again until the box changes.
-        if (box.value !== failed_text) {
-            failed_text = null;
+        if (box.value !== text) {
             show();
         }
-        document.body.dataset.ready = '1';
         say_how_far();
         performance.mark('fpstored-ready');
     }, (error) => {
-        starting = null;
         no_module(`The module could not be loaded: ${error}`);
     });
 }
 
+// The text of the value of an encoding (hex digits, the most significant first) in a size's
+// format: from the module on the page's own platform, else from the page's model.
+function encoding_text(tool, hex, size, format) {
+    if (halves.includes(size) || chosen_platform() !== figures.own_platform) {
+        return model_facts.from_encoding(format, hex);
+    }
+    const stack = tool.stackSave();
+    try {
+        const at = tool.stackAlloc(hex.length + 1);
+        tool.stringToUTF8(hex, at, hex.length + 1);
+        return tool.UTF8ToString(tool._fpstored_from_encoding(at, sizes.indexOf(size)));
+    } finally {
+        tool.stackRestore(stack);
+    }
+}
+
 // No module can be had: the message stands where the rows are, and the rows are gone.
 function no_module(message) {
-    loading.hidden = false;
-    loading.textContent = message;
-    loading.classList.add('error');
-    document.getElementById('rows').hidden = true;
-    document.body.dataset.ready = 'no-module';
+    enter({ name: 'none', message });
     say_how_far();
 }
 
@@ -401,7 +418,7 @@ function fit_box() {
 // to start is done once it says so.
 function say_how_far() {
     const text = box.value;
-    const shown = starting === null && frame === 0 && !fitting;
+    const shown = !module_starting() && frame === 0 && !fitting;
     mark('shown', shown ? text : null);
     mark('done', shown && !link.pending() ? text : null);
 }
@@ -460,7 +477,7 @@ copy_buttons(rows, copies);
 
 // What the tests read: the module as it is now (its stack pointer, its memory).
 window.fpstored = {
-    module: () => tool,
+    module: ready_tool,
 };
 
 // The inspectors, under their rows: open on a wide screen, one tap away on a narrow one.

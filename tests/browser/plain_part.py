@@ -229,6 +229,7 @@ return stops.length - stops.indexOf(box) - 1;
 
 # Run in the page: each size's format as the module's numeric_limits and sizeof give it.
 MODULE_LIMITS = """
+const tool = window.fpstored.module();
 return ['f', 'd', 'ld'].map((size, i) => figures.fields_of(tool.UTF8ToString(tool._fpstored_limits(i))));
 """
 
