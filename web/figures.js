@@ -28,10 +28,10 @@ const figures = (() => {
     function type_on(size, target) {
         const { by_library } = sizes[size];
         const format = platform_named.format(by_library ? target.sizes[size].format : sizes[size].format);
-        const { fraction_bits, significand_bits, unused_bits, explicit, bias } = encoding.layout(format);
+        const { pair, fraction_bits, significand_bits, unused_bits, explicit, bias, exponent_bits } = encoding.layout(format);
         return { ...sizes[size], format, size_of: by_library ? target.sizes[size].sizeof : format.bits / 8,
-            bits: format.bits, exponent_bits: format.exponent_bits, fraction_bits, significand_bits,
-            unused_bits, explicit, bias };
+            bits: format.bits, exponent_bits, fraction_bits, significand_bits, unused_bits, explicit, bias,
+            element: pair ? encoding.element_of(format) : null };
     }
 
     // Each size as the page's own platform stores it.
@@ -74,6 +74,11 @@ const figures = (() => {
     // byte that the format leaves unused (the padding after an 80-bit x87 value, m68k's two
     // bytes after the exponent).
     function memory_of(hex, format, stored, byte_order) {
+        const element = encoding.element_of(format);
+        if (element !== null) { // each double as a double is stored, the high one first
+            const half = hex.length / 2;
+            return [hex.slice(0, half), hex.slice(half)].map((part) => memory_of(part, element, half / 2, byte_order)).join('');
+        }
         const bytes = hex.match(/../g);
         const unused = (format.unused_bits_after_exponent ?? 0) / 8;
         if (unused > 0) {
@@ -92,9 +97,6 @@ const figures = (() => {
         return bits;
     }
 
-    // The exponent of the unit in the last place of a finite value with this biased exponent.
-    const unit_exponent = (type, biased) => encoding.unit_exponent(type.format, biased);
-
     // How many leading characters of the stored value's full form the typed value's shares.
     function shared_length(stored, typed) {
         const t = typed.includes('.') ? typed : typed + '.';
@@ -109,7 +111,7 @@ const figures = (() => {
     // The error, stored - read, and the same in units in the last place (2^u): a decimal text's
     // in decimal; a hexadecimal one's in binary first, where it is most often 0 (the box holds
     // the %a form after a step). With the read value; all null when there is no error to give.
-    function error_of(type, facts, read, stored, u) {
+    function error_of(facts, read, stored, binary, u) {
         const typed = stored !== null && facts.read > 0 ? exact_decimal.of_text(read) : null;
         if (typed === null) {
             return { error: null, ulps: '', typed_value: null };
@@ -118,9 +120,8 @@ const figures = (() => {
             const error = exact_decimal.subtract(stored, typed.decimal);
             return { error, ulps: exact_decimal.in_units(error, u), typed_value: typed.decimal };
         }
-        const stored_binary = encoding.decode(type.format, BigInt(`0x${facts.bytes}`));
         const difference = exact_decimal.binary_difference(
-            { m: stored_binary.negative ? -stored_binary.m : stored_binary.m, e: stored_binary.e }, typed.binary);
+            { m: binary.negative ? -binary.m : binary.m, e: binary.e }, typed.binary);
         const error = exact_decimal.of_binary(difference);
         return { error, ulps: exact_decimal.in_units(difference, u),
             typed_value: exact_decimal.subtract(stored, error) };
@@ -131,21 +132,21 @@ const figures = (() => {
     // even significand; an infinity takes every number from the overflow threshold on (the
     // largest value and half its unit in the last place), which itself rounds to infinity. Null
     // for a NaN.
-    function interval_of(type, facts, stored, u) {
+    function interval_of(type, facts, stored, binary, u) {
         if (facts.kind === 'nan') {
             return null;
         }
-        const even = (parseInt(facts.bytes.slice(-1), 16) & 1) === 0;
         if (facts.kind === 'infinity') {
             const negative = facts.sign === '-';
             const largest = exact_decimal.parse(negative ? facts.next : facts.prev);
-            const all_ones = 2 ** type.exponent_bits - 1;
-            const half_unit = exact_decimal.two_to(unit_exponent(type, all_ones - 1) - 1);
+            const largest_unit = encoding.unit_of(type.format, platform_model.largest_of(type.format));
+            const half_unit = exact_decimal.two_to(largest_unit - 1);
             const edge = exact_decimal.text_of(negative ? exact_decimal.subtract(largest, half_unit)
                 : exact_decimal.add(largest, half_unit));
             const [low, high] = negative ? ['-inf', edge] : [edge, 'inf'];
-            return { low, high, closed: [true, true], even, prev: null, next: null };
+            return { low, high, closed: [true, true], even: null, prev: null, next: null };
         }
+        const even = encoding.even(type.format, binary);
         const half_unit = exact_decimal.two_to(u - 1);
         const prev = facts.prev === '-inf' ? exact_decimal.subtract(stored, half_unit)
             : exact_decimal.half(exact_decimal.add(exact_decimal.parse(facts.prev), stored));
@@ -242,10 +243,11 @@ const figures = (() => {
         const read = text.slice(0, facts.read);
         const bits = bits_of(facts.bytes);
         const biased = parseInt(bits.slice(1, 1 + type.exponent_bits), 2);
-        const u = unit_exponent(type, biased);
         const stored = finite ? exact_decimal.parse(facts.exact) : null;
-        const { error, ulps, typed_value } = error_of(type, facts, read, stored, u);
-        const interval = interval_of(type, facts, stored, u);
+        const binary = finite ? encoding.decode(type.format, BigInt(`0x${facts.bytes}`)) : null;
+        const u = finite ? encoding.unit_of(type.format, binary) : null;
+        const { error, ulps, typed_value } = error_of(facts, read, stored, binary, u);
+        const interval = interval_of(type, facts, stored, binary, u);
         const figure = {
             shortest: shortest_of(facts, stored, interval),
             type, facts, finite, read, rest: text.slice(facts.read), report: report_of(facts), bits,
@@ -259,5 +261,5 @@ const figures = (() => {
         return figure;
     }
 
-    return { own_platform, types, type_on, unit_exponent, fields_of, memory_of, of };
+    return { own_platform, types, type_on, fields_of, memory_of, of };
 })();

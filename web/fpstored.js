@@ -271,15 +271,10 @@ function inspect_text() {
             const answers = inspect(text, bytes);
             sizes.forEach((size, i) => inspector.show(size, text, answers[i]));
         } else {
-            // The model's values in the platform's formats; a pair of doubles is not taken apart.
+            // The model's values, in the platform's formats.
             for (const size of sizes) {
-                const format = platform_named.format(target.sizes[size].format);
-                if (encoding.takes_apart(format)) {
-                    const written = platform_model.written(target.triplet, size, text, digits_after_point[size]);
-                    inspector.show(size, text, model_facts.answer(format.name, text, written), target);
-                } else {
-                    inspector.clear(size);
-                }
+                const written = platform_model.written(target.triplet, size, text, digits_after_point[size]);
+                inspector.show(size, text, model_facts.answer(target.sizes[size].format, text, written), target);
             }
         }
         show_verdict(text, read[0]);
@@ -378,11 +373,8 @@ function show_platform() {
           'and the inspectors take its values apart; the table under them shows every other platform.'
         : `The rows are the page's model of ${target.name}: its formats and its C library's rules, ` +
           'worked out exactly, and checked against the tests\' reference. ' +
-          (encoding.takes_apart(platform_named.format(target.sizes.ld.format))
-              ? 'The inspectors take the model\'s values apart in that platform\'s formats, with the ' +
-                'bytes as it stores them.'
-              : 'The inspectors take its float and double apart; its long double, a pair of doubles, ' +
-                'is not taken apart here, so that inspector is closed.');
+          'The inspectors take the model\'s values apart in that platform\'s formats, with the bytes ' +
+          'as it stores them.';
 }
 
 platform_select.addEventListener('change', () => {

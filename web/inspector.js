@@ -72,17 +72,34 @@ const inspector = (() => {
         });
     }
 
-    // The strip of bits laid out for a format: its fields, and the legend's keys of the fields
-    // that only some formats have.
+    // The strip of bits laid out for a format: its fields (a pair's two doubles' in turn), and
+    // the legend's keys of the fields that only some formats have.
     function lay_bits(own, type) {
         own.bits_type = type;
         own.buttons = [];
-        own.bits.setAttribute('aria-label', `The ${type.bits} bits of the ${type.name}, the sign first`);
-        const groups = [['sign', 1], ['exponent', type.exponent_bits], ['unused', type.unused_bits],
-            ['integer', type.explicit ? 1 : 0], ['fraction', type.fraction_bits]];
-        let bit = type.bits;
-        const fields = [];
-        for (const [field, count] of groups.filter(([, count]) => count > 0)) {
+        own.bits.setAttribute('aria-label', `The ${type.bits} bits of the ${type.name}, the sign first` +
+            (type.element === null ? '' : ': the high double\'s, then the low double\'s'));
+        if (type.element === null) {
+            own.bits.replaceChildren(...fields_of_bits(own, type, type.bits, ''));
+        } else { // a pair: each double's fields on a line of their own
+            own.bits.replaceChildren(...['high', 'low'].map((double, i) => {
+                const line = document.createElement('span');
+                line.className = 'double';
+                line.append(...fields_of_bits(own, type, type.bits - i * type.bits / 2, `${double} double's `));
+                return line;
+            }));
+        }
+        own['key-integer'].hidden = !type.explicit;
+        own['key-unused'].hidden = type.unused_bits === 0;
+    }
+
+    // The fields of one encoding (a pair's doubles' widths are the type's), its top bit `top`:
+    // each a group of bits, whose names begin with `prefix`.
+    function fields_of_bits(own, type, top, prefix) {
+        const widths = [['sign', 1], ['exponent', type.exponent_bits], ['unused', type.unused_bits],
+            ['integer', type.explicit ? 1 : 0], ['fraction', type.significand_bits - (type.explicit ? 1 : 0)]];
+        let bit = top;
+        return widths.filter(([, count]) => count > 0).map(([field, count]) => {
             const group = document.createElement('span');
             group.className = `field ${field}`;
             for (let i = 0; i < count; i++) {
@@ -94,16 +111,14 @@ const inspector = (() => {
                 if (field !== 'unused') {
                     cell.type = 'button';
                     cell.tabIndex = bit === type.bits - 1 ? 0 : -1;
-                    cell.setAttribute('aria-label', `bit ${bit}, ${field}: 0`);
+                    cell.dataset.name = prefix + field;
+                    cell.setAttribute('aria-label', `bit ${bit}, ${cell.dataset.name}: 0`);
                 }
                 own.buttons.push(cell);
                 group.append(cell);
             }
-            fields.push(group);
-        }
-        own.bits.replaceChildren(...fields);
-        own['key-integer'].hidden = !type.explicit;
-        own['key-unused'].hidden = type.unused_bits === 0;
+            return group;
+        });
     }
 
     // The encoding in hex with one bit flipped; the page turns it into a value's text.
@@ -268,7 +283,7 @@ const inspector = (() => {
     }
 
     // The value in full, its forms and its bits.
-    function show_encoding(own, { type, facts, finite, bits, biased, shared, memory: figure_memory, byte_order }) {
+    function show_encoding(own, { type, facts, bits, shared, memory: figure_memory, byte_order }) {
         data(own.exact, { value: facts.exact });
         digits.show(own.exact, facts.exact, shared);
         set_text(own.hex, facts.hex);
@@ -283,30 +298,39 @@ const inspector = (() => {
                 cell.textContent = bits[i];
                 cell.classList.toggle('one', bits[i] === '1');
                 if (cell.tagName === 'BUTTON') {
-                    cell.setAttribute('aria-label', `bit ${cell.dataset.bit}, ${cell.dataset.field}: ${bits[i]}`);
+                    cell.setAttribute('aria-label', `bit ${cell.dataset.bit}, ${cell.dataset.name}: ${bits[i]}`);
                 }
             }
         }
-        set_text(own.fields, fields_words(type, facts, finite, bits, biased));
+        set_text(own.fields, fields_words(type.format, bits));
     }
 
-    // The encoding's fields in words: the exponent and what it means, and the leading bit of the
-    // significand, implicit or stored.
-    function fields_words(type, facts, finite, bits, biased) {
-        const all_ones = 2 ** type.exponent_bits - 1;
-        const integer = type.explicit ? bits[1 + type.exponent_bits + type.unused_bits] : null;
-        const unused = type.unused_bits > 0 ? `; ${type.unused_bits} unused bits` : '';
-        if (biased === all_ones) {
-            return `sign ${bits[0]}; exponent field all ones: ${finite ? '' : facts.kind === 'nan' ? 'NaN' : 'infinity'}` +
-                unused + (integer === null ? '' : `; integer bit ${integer}`);
+    // An encoding's fields in words: the exponent and what it means, and the leading bit of the
+    // significand, implicit or stored; a pair's two doubles in turn.
+    function fields_words(format, bits) {
+        const element = encoding.element_of(format);
+        if (element !== null) {
+            const half = bits.length / 2;
+            return `two doubles, whose sum is the value; the high double: ${fields_words(element, bits.slice(0, half))}; ` +
+                `the low double: ${fields_words(element, bits.slice(half))}`;
+        }
+        const { exponent_bits, unused_bits, explicit, bias, fraction_bits } = encoding.layout(format);
+        const biased = parseInt(bits.slice(1, 1 + exponent_bits), 2);
+        const significand = bits.slice(1 + exponent_bits + unused_bits);
+        const integer = explicit ? significand[0] : null;
+        const unused = unused_bits > 0 ? `; ${unused_bits} unused bits` : '';
+        if (biased === 2 ** exponent_bits - 1) {
+            const nan = /1/.test(significand.slice(explicit ? 1 : 0));
+            return `sign ${bits[0]}; exponent field all ones: ${nan ? 'NaN' : 'infinity'}${unused}` +
+                (integer === null ? '' : `; integer bit ${integer}`);
         }
         const leading = integer === null ? `the implicit bit ${biased === 0 ? 0 : 1}` : `the integer bit ${integer}, stored`;
-        const scale = figures.unit_exponent(type, biased) + type.fraction_bits;
+        const scale = encoding.unit_exponent(format, biased) + fraction_bits;
         return `sign ${bits[0]}; exponent field ${biased}` +
             (biased === 0
                 ? `: ${integer === '1' ? 'the lowest binade' : 'subnormal or zero'}, 2^${scale} with ${leading}`
-                : ` − bias ${type.bias} = ${biased - type.bias}, with ${leading}`) +
-            `${unused}; ${type.fraction_bits} bits of fraction`;
+                : ` − bias ${bias} = ${biased - bias}, with ${leading}`) +
+            `${unused}; ${fraction_bits} bits of fraction`;
     }
 
     // The error, exactly and in units in the last place.
@@ -344,7 +368,7 @@ const inspector = (() => {
     }
 
     // The interval of numbers stored as this value.
-    function show_interval(own, { facts, interval }) {
+    function show_interval(own, { type, facts, interval }) {
         if (interval === null) {
             data(own.interval, { low: '', high: '', 'low-closed': '', 'high-closed': '' });
             digits.show(own.interval, 'no number is stored as NaN');
@@ -357,10 +381,13 @@ const inspector = (() => {
         digits.show(own.interval, facts.kind !== 'infinity'
             ? `Every number from ${low} to ${high} is stored as this value.`
             : `Every number ${facts.sign === '-' ? `up to ${high}` : `from ${low} on`} is stored as this value.`);
-        set_text(own['interval-note'], facts.kind === 'infinity'
+        const pair = type.element === null ? ''
+            : ` The neighbours and these numbers are those of the ${type.format.precision}-bit significand ` +
+              'that glibc rounds a text to: a pair of doubles holds other sums too, which no text is read as.';
+        set_text(own['interval-note'], (facts.kind === 'infinity'
             ? 'The end is in: the overflow threshold, halfway past the largest value, goes to infinity too.'
             : even ? 'Both ends are in: a number halfway to a neighbour goes to the even significand, this one.'
-                : 'Neither end is in: a number halfway to a neighbour goes to the even significand, the neighbour\'s.');
+                : 'Neither end is in: a number halfway to a neighbour goes to the even significand, the neighbour\'s.') + pair);
     }
 
     // The text of the value before or after the one the size's inspector shows; null when there

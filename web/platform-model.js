@@ -397,5 +397,6 @@ const platform_model = (() => {
         return library.rules.every((r) => implemented(typeof r === 'string' ? r : r.name));
     }
 
-    return { read, after_blanks_and_sign, written, correctly_rounded, models, implemented, parameters, bit_length };
+    return { read, after_blanks_and_sign, written, correctly_rounded, models, implemented, parameters, bit_length,
+        largest_of };
 })();

@@ -80,7 +80,7 @@ CHECKS = [
     ("no sideways scroll with the table", "1e308", 380, ("no_sideways",)),
     ("the link's platform", "#0.1&on=x86_64-linux-gnu", 1280, ("says", "#ld", "0.10000000000000000000136")),
     ("the link's platform named", "#0.1&on=x86_64-linux-gnu", 380, ("says", "#platform-note", "model of x86-64 Linux")),
-    # Another platform's values taken apart in its own formats; a pair of doubles is not.
+    # Another platform's values taken apart in its own formats.
     ("x87's 0.1 inspected", "#0.1&on=x86_64-linux-gnu", 1280, ("attribute", "#ld-bytes", "data-hex", "3ffbcccccccccccccccd")),
     ("x87's 80 bits", "#0.1&on=x86_64-linux-gnu", 380,
      ("attribute", "#ld-bits", "aria-label", "The 80 bits of the long double, the sign first")),
@@ -92,7 +92,12 @@ CHECKS = [
     ("m68k in memory, two bytes unused", "#0.1&on=m68k-linux-gnu", 380,
      ("attribute", "#ld-memory", "data-hex", "3ffbxxxxcccccccccccccccd")),
     ("armhf's long double is a double", "#0.1&on=arm-linux-gnueabihf", 1280, ("attribute", "#ld-bytes", "data-hex", "3fb999999999999a")),
-    ("no inspector of a pair of doubles", "#0.1&on=powerpc64le-linux-gnu", 1280, ("hidden", "#ld-exact")),
+    ("double-double's two doubles", "#0.1&on=powerpc64le-linux-gnu", 1280,
+     ("attribute", "#ld-bytes", "data-hex", "3fb999999999999abc5999999999999a")),
+    ("each double in memory, little-endian", "#0.1&on=powerpc64le-linux-gnu", 380,
+     ("attribute", "#ld-memory", "data-hex", "9a9999999999b93f9a999999999959bc")),
+    ("the low double in words", "#0.1&on=powerpc64le-linux-gnu", 1280, ("says", "#ld-fields", "the low double: sign 1")),
+    ("double-double's neighbours", "#0.1&on=powerpc64le-linux-gnu", 1280, ("says", "#ld-interval-note", "106-bit significand")),
     ("the double beside it inspected", "#0.1&on=powerpc64le-linux-gnu", 380, ("attribute", "#d-bytes", "data-hex", "3fb999999999999a")),
     ("the page's own bits again", "#0.1", 1280,
      ("attribute", "#ld-bits", "aria-label", "The 128 bits of the long double, the sign first")),

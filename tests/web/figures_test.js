@@ -7,9 +7,9 @@ const test = require('node:test');
 const assert = require('node:assert');
 const { load } = require('./load_page_scripts.js');
 
-const { exact_decimal, figures } = load(
+const { exact_decimal, figures, platform_named } = load(
     ['platforms.js', 'exact-decimal.js', 'platform-model.js', 'encoding.js', 'shortest.js', 'figures.js'],
-    ['exact_decimal', 'figures']);
+    ['exact_decimal', 'figures', 'platform_named']);
 
 // A module's answer for a double, as inspect.cpp writes it: one name=value line a field.
 function answer(fields) {
@@ -104,7 +104,6 @@ test('the page takes each size\'s format from the description of its own platfor
 });
 
 test('an encoding in memory: the byte order, sizeof bytes, and xx for the unused ones', () => {
-    const format = (name) => ({ name, unused_bits_after_exponent: name === 'm68k-extended' ? 16 : undefined });
     // [format, encoding most significant first, sizeof, byte order, in memory]
     const cases = [
         ['binary64', '3fb999999999999a', 8, 'little', '9a9999999999b93f'],
@@ -112,8 +111,11 @@ test('an encoding in memory: the byte order, sizeof bytes, and xx for the unused
         ['x87', '3ffbcccccccccccccccd', 16, 'little', 'cdccccccccccccccfb3fxxxxxxxxxxxx'],
         ['x87', '3ffbcccccccccccccccd', 12, 'little', 'cdccccccccccccccfb3fxxxx'],
         ['m68k-extended', '3ffb0000cccccccccccccccd', 12, 'big', '3ffbxxxxcccccccccccccccd'],
+        // each double of a pair in the byte order, the high one first
+        ['double-double', '3fb999999999999abc5999999999999a', 16, 'little', '9a9999999999b93f9a999999999959bc'],
     ];
     for (const [name, hex, stored, order, memory] of cases) {
-        assert.strictEqual(figures.memory_of(hex, format(name), stored, order), memory, `${name} in ${stored} bytes`);
+        assert.strictEqual(figures.memory_of(hex, platform_named.format(name), stored, order), memory,
+            `${name} in ${stored} bytes`);
     }
 });

@@ -4,7 +4,8 @@
 // Python's struct ('e') for binary16 and from the top half of the binary32 encoding, rounded by
 // hand, for bfloat16; and in the extended formats whose integer bit is stored, x87's and m68k's,
 // as their manuals lay them out (m68k's 16 unused bits after the exponent, and its lowest normal
-// binade at a biased exponent of 0).
+// binade at a biased exponent of 0); and double-double's two doubles, from Python's fractions
+// (the text rounded to 106 bits, the high double the nearest to that, the low double the rest).
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -48,6 +49,12 @@ const cases = [
     ['m68k-extended', '0x1p-16383', '000000008000000000000000'], // the smallest normal
     ['m68k-extended', '0x1p-16446', '000000000000000000000001'], // the smallest subnormal
     ['m68k-extended', '0x1p-16382', '000100008000000000000000'],
+    ['double-double', '0.1', '3fb999999999999abc5999999999999a'], // the high double above, the low negative
+    ['double-double', '-0.1', 'bfb999999999999a3c5999999999999a'],
+    ['double-double', '1', '3ff00000000000000000000000000000'],
+    ['double-double', '1e300', '7e37e43c8800759cfad698fdc7ace0ca'],
+    ['double-double', '0x1.fffffffffffff7ffffffffffff8p+1023', '7fefffffffffffff7c8ffffffffffffe'], // the largest
+    ['double-double', '-inf', 'fff00000000000000000000000000000'],
 ];
 
 const fields = (answer) => figures.fields_of(answer);
@@ -78,6 +85,11 @@ const neighbours = [
     ['m68k-extended', '0x1p-16383', '0x1.fffffffffffffffcp-16384', '0x1.0000000000000002p-16383'],
     ['m68k-extended', '0x1p-16382', '0x1.fffffffffffffffep-16383', '0x1.0000000000000002p-16382'],
     ['binary128', '1', '0x1.ffffffffffffffffffffffffffffp-1', '0x1.0000000000000000000000000001p+0'],
+    // double-double's neighbours are the 106-bit format's
+    ['double-double', '1', '0x1.ffffffffffffffffffffffffff8p-1', '0x1.000000000000000000000000008p+0'],
+    ['double-double', '0.1', '0x1.99999999999999999999999999p-4', '0x1.9999999999999999999999999ap-4'],
+    ['double-double', '0x1p-969', '0x1.ffffffffffffffffffffffffffp-970', '0x1.000000000000000000000000008p-969'],
+    ['double-double', '0x1.fffffffffffff7ffffffffffff8p+1023', '0x1.fffffffffffff7ffffffffffffp+1023', 'inf'],
 ];
 
 for (const [format, text, prev, next] of neighbours) {
