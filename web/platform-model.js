@@ -7,9 +7,8 @@
 // Nothing here touches the page.
 //
 // A value is { negative, m, e }, the magnitude m * 2^e with m a BigInt, or { negative, kind } for
-// an infinity or a NaN. musl reads a text with an arithmetic of its own, whose rules are those of
-// that arithmetic; on the page's own platform the module runs musl itself, so those rules have no
-// function here, and a platform whose library has a rule without one is not modelled.
+// an infinity or a NaN. musl reads a text with an arithmetic of its own, whose rules are what
+// follows from that arithmetic: the model runs its steps (musl-arithmetic.js).
 'use strict';
 
 const platform_model = (() => {
@@ -112,8 +111,7 @@ const platform_model = (() => {
         return Math.ceil(Math.max(0.7 * k + 0.31 * (format.precision + 1), 0.31 * format.max_exponent)) + 10;
     }
 
-    function exact_value(number, library, format) {
-        const kept = kept_digits(format);
+    function exact_value(number, library, format, kept = kept_digits(format)) {
         const digits = number.digits.replace(/^0+/, '');
         if (digits === '') {
             return { num: 0n, den: 1n };
@@ -259,10 +257,16 @@ const platform_model = (() => {
         float_nan_sign_dropped: (size) => size === 'f',
     };
 
+    // Rules that follow from a library's own arithmetic, which is run step by step instead of the
+    // rounding above: musl's, whose rules these are.
+    const arithmetic = Object.fromEntries(['tiny_carry_unreported', 'negative_tail_rounded_down',
+        'hex_tiny_unreported', 'hex_overflow_unreported', 'hex_tail_read_as_tie', 'decimal_misread']
+        .map((rule) => [rule, musl_stored]));
+
     // Rules whose work is done elsewhere: in the reading of the text.
     const elsewhere = new Set(['decimal_exponent_limit']);
 
-    const kinds = [tininess, tiny_reports, misreadings, alternatives, nan_signs];
+    const kinds = [tininess, tiny_reports, misreadings, alternatives, nan_signs, arithmetic];
     function implemented(rule) {
         return elsewhere.has(rule) || kinds.some((kind) => Object.hasOwn(kind, rule));
     }
@@ -319,6 +323,69 @@ const platform_model = (() => {
         return result;
     }
 
+    // A value of musl's long double (musl-arithmetic.js) converted to the format: rounded to
+    // nearest, subnormal below the smallest normal, infinite past the largest value.
+    function into_format(value, format) {
+        if (value.kind !== undefined || value.m === 0n) {
+            return value;
+        }
+        const [num, den] = value.e >= 0 ? [value.m << BigInt(value.e), 1n] : [value.m, 1n << BigInt(-value.e)];
+        const r = rounding(num, den, format);
+        const largest = largest_of(format);
+        if (r.rounded_exp > format.max_exponent || compare(r.rounded.m, r.rounded.e, largest.m, largest.e) > 0) {
+            return { negative: value.negative, kind: 'infinity' };
+        }
+        return { negative: value.negative, m: r.stored.m, e: r.stored.e };
+    }
+
+    // What musl stores for a finite number read, by its own arithmetic, and whether it reports
+    // it; with the rule that parts it from correct rounding with tininess before rounding, as
+    // musl decides tininess: a tiny value written (a carry into the next power of two, or a
+    // hexadecimal one), a negative value reported where the same positive one is written, or
+    // another line.
+    function musl_stored(number, exact, format) {
+        const hex = number.kind === 'hex';
+        const run = (negative) => {
+            if (hex) {
+                return musl_arithmetic.hex(number.digits, number.digits.length - number.after_point,
+                    BigInt(number.exponent), negative, format);
+            }
+            // Enough digits to tell the long double's bits and the tail below them, down to where
+            // every value is out of range (far below the smallest subnormal).
+            const ld = musl_arithmetic.long_double_bits;
+            const whole = exact_value(number, { rules: [] }, format, kept_digits({ precision: ld + 2,
+                min_exponent: format.min_exponent - format.precision - 2 * ld, max_exponent: format.max_exponent }));
+            if (whole === 'huge' || whole === 'tiny') {
+                return { value: whole === 'huge' ? { negative, kind: 'infinity' } : { negative, m: 0n, e: 0 }, out_of_range: true };
+            }
+            return musl_arithmetic.decimal(whole.num, whole.den, negative, format);
+        };
+        const musl = run(number.negative);
+        const value = into_format(musl.value, format);
+        if (musl.out_of_range) {
+            // The value returned with ERANGE, of its own sign: a negative hexadecimal text that
+            // rounds to zero comes back as +0.
+            const negative_tail = !hex && number.negative && !run(false).out_of_range;
+            return { value, out_of_range: true, rule: negative_tail ? 'negative_tail_rounded_down' : undefined };
+        }
+        const correct = stored_value({ rules: ['tiny_before_rounding'] }, number, exact, format);
+        let rule;
+        if (correct.out_of_range) {
+            rule = !hex ? 'tiny_carry_unreported' : value.kind === 'infinity' ? 'hex_overflow_unreported' : 'hex_tiny_unreported';
+        } else if (value.kind !== undefined || compare(value.m, value.e, correct.value.m, correct.value.e) !== 0) {
+            rule = hex ? 'hex_tail_read_as_tie' : 'decimal_misread';
+        }
+        return { value, out_of_range: false, rule };
+    }
+
+    // What the library stores for a finite number read, by its arithmetic's rules where it has
+    // them, else by rounding and its rules.
+    function stored_by(library, number, exact, format) {
+        const own_arithmetic = rules_of(library, arithmetic)[0];
+        return own_arithmetic === undefined ? stored_value(library, number, exact, format)
+            : own_arithmetic[1](number, exact, format);
+    }
+
     // The fixed-notation line of a finite value with the given digits after the point.
     function fixed_line(negative, value, digits) {
         let whole;
@@ -362,10 +429,13 @@ const platform_model = (() => {
         if (exact.num === 0n) {
             return line(fixed_line(negative, { m: 0n, e: 0 }, digits), { negative, m: 0n, e: 0 });
         }
-        const stored = stored_value(library, number, exact, format);
+        const stored = stored_by(library, number, exact, format);
         const value = { negative, ...stored.value };
-        return stored.out_of_range ? out_of_range(value, stored.rule)
-            : line(fixed_line(negative, stored.value, digits), value, stored.rule);
+        if (stored.out_of_range) {
+            return out_of_range(value, stored.rule);
+        }
+        const words = stored.value.kind === 'infinity' ? (negative ? '-inf' : 'inf') : fixed_line(negative, stored.value, digits);
+        return line(words, value, stored.rule);
     }
 
     // The value that correct rounding gives text in a format, as a compiler stores a literal: ties

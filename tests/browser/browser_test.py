@@ -87,6 +87,9 @@ def main(argv):
                 check_table(page, command, k, n, failures)
         finally:
             driver.quit()
+    if Page.model_checked == 0:
+        failures.append("the page's model of its own platform was held against no text the page drew")
+    print(f"the page's model of its own platform agreed with the module on {Page.model_checked} texts")
     for failure in failures:
         print(failure)
     print(f"{engine}, {part}: {len(failures)} failures")

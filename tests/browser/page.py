@@ -20,9 +20,14 @@ def fail(message):
 class Page:
     """The page in one started browser, through the driver's few operations. Every wait is on the
     page's own word: data-ready for the module, data-shown and data-done for the box's text,
-    data-copied for a copy. Only a page that never says it waits out LIMIT."""
+    data-copied for a copy. Only a page that never says it waits out LIMIT.
+
+    Every text the page has drawn is also given to the page's model of its own platform
+    (platform-model.js, musl's arithmetic): what it writes must be what the module's run wrote
+    in the rows, or the test fails there. model_checked counts the texts so held."""
 
     LIMIT = 60  # seconds: reached by a hung page alone
+    model_checked = 0
 
     def __init__(self, driver, url):
         self.driver = driver
@@ -61,13 +66,49 @@ class Page:
 
     def wait_shown(self, text=None, changed_from=None):
         """Waits until the page has drawn the rows and inspectors of the box's text (text, when
-        given; another than changed_from, when given), and returns that text."""
+        given; another than changed_from, when given), holds the model against the module on it,
+        and returns that text."""
         what = f"it had drawn {short(text)!r}" if text is not None else "it had drawn the box's text"
-        return self.wait_until(what, self.HOW_FAR, "shown", text, changed_from)[0]
+        shown = self.wait_until(what, self.HOW_FAR, "shown", text, changed_from)[0]
+        self.hold_model_against_module(shown)
+        return shown
+
+    # Run in the page: for each row that is a run of the module on the page's own platform, what
+    # the page's model writes there, where that is not the row: [size, row, status, model's].
+    MODEL_AGAINST_MODULE = """
+        const text = document.getElementById('number').value;
+        if (typeof platform_model === 'undefined' ||
+            document.getElementById('platform').value !== figures.own_platform) {
+            return null;
+        }
+        const differences = [];
+        for (const size of ['f', 'd', 'ld']) {
+            const row = document.getElementById(size);
+            if (row.hasAttribute('data-status')) {
+                const model = platform_model.written(figures.own_platform, size, text, digits_after_point[size]);
+                if (model.text !== row.textContent || String(model.status) !== row.dataset.status) {
+                    differences.push([size, row.textContent, row.dataset.status, `${model.text} (${model.status})`]);
+                }
+            }
+        }
+        return differences;"""
+
+    def hold_model_against_module(self, text):
+        differences = self.script(self.MODEL_AGAINST_MODULE)
+        if differences is None:
+            return
+        for size, row, status, model in differences:
+            print(f"{self.driver.name}: for {short(text)!r} as {size} the module wrote {row!r} ({status}), "
+                  f"the page's model of its own platform {model!r}")
+        if differences:
+            fail(f"{self.driver.name}: the page's model of its own platform is not the module's run")
+        Page.model_checked += 1
 
     def wait_done(self, text):
-        """Waits until the page is done with text in the box: drawn, and held by the link."""
+        """Waits until the page is done with text in the box: drawn, and held by the link; and
+        holds the model against the module on it."""
         self.wait_until(f"it was done with {short(text)!r}", self.HOW_FAR, "done", text, None)
+        self.hold_model_against_module(text)
 
     def script(self, code, *args):
         return self.driver.script(code, *args)

@@ -8,7 +8,8 @@ const assert = require('node:assert');
 const { load } = require('./load_page_scripts.js');
 
 const { exact_decimal, figures, platform_named } = load(
-    ['platforms.js', 'exact-decimal.js', 'platform-model.js', 'encoding.js', 'shortest.js', 'figures.js'],
+    ['platforms.js', 'exact-decimal.js', 'musl-arithmetic.js', 'platform-model.js', 'encoding.js', 'shortest.js',
+        'figures.js'],
     ['exact_decimal', 'figures', 'platform_named']);
 
 // A module's answer for a double, as inspect.cpp writes it: one name=value line a field.

@@ -8,7 +8,8 @@ const assert = require('node:assert');
 const { load } = require('./load_page_scripts.js');
 
 const { platforms, platform_model, figures } = load(
-    ['platforms.js', 'exact-decimal.js', 'platform-model.js', 'encoding.js', 'shortest.js', 'figures.js'],
+    ['platforms.js', 'exact-decimal.js', 'musl-arithmetic.js', 'platform-model.js', 'encoding.js', 'shortest.js',
+        'figures.js'],
     ['platforms', 'platform_model', 'figures']);
 const digits = { f: 11, d: 19, ld: 23 };
 const out_of_range = { f: 'stof', d: 'stod', ld: 'stold' };
@@ -40,6 +41,20 @@ const cases = [
     ['glibc keeps it', 'x86_64-linux-gnu', 'd', '-nan', '-nan'],
     ['riscv64 drops it for a float only', 'riscv64-linux-gnu', 'f', '-nan', 'nan'],
     ['riscv64 keeps it for a double', 'riscv64-linux-gnu', 'd', '-nan', '-nan'],
+    // musl's own arithmetic (the page's own platform), and its rules.
+    ['musl writes a tiny value whose rounding carries it up to 2^-130', 'wasm32-emscripten', 'f', '7.34683969e-40',
+        '0.00000000000'],
+    ['musl counts a negative tail the wrong way, and reports it', 'wasm32-emscripten', 'f',
+        '-2.1019476964872256063855943749348742e-45', null],
+    ['the same text positive is written', 'wasm32-emscripten', 'f', '2.1019476964872256063855943749348742e-45',
+        '0.00000000000'],
+    ['musl writes a tiny hexadecimal value that does not round to zero', 'wasm32-emscripten', 'f', '0x3p-150',
+        '0.00000000000'],
+    ['musl writes a hexadecimal value a little beyond the largest as inf', 'wasm32-emscripten', 'f', '0x1p128', 'inf'],
+    ['glibc reports it', 'aarch64-linux-gnu', 'f', '0x1p128', null],
+    ['musl reads a hexadecimal tail at its round bit as a tie', 'wasm32-emscripten', 'ld', `0x1.${'0'.repeat(27)}11p112`,
+        '5192296858534827628530496329220098.00000000000000000000000'],
+    ['musl rounds 0.1 correctly', 'wasm32-emscripten', 'd', '0.1', '0.1000000000000000056'],
 ];
 
 for (const [what, target, size, text, line] of cases) {
@@ -61,9 +76,23 @@ test('nothing read is not a valid number, on every target', () => {
     }
 });
 
-test('every rule of every library has its function, but those of the page\'s own C library', () => {
-    const own = platforms.targets.find((t) => t.triplet === figures.own_platform).library;
-    for (const library of platforms.libraries.filter((l) => l.name !== own)) {
+test('the rule that parts musl from correct rounding is named', () => {
+    // [text, size, rule]
+    const named = [
+        ['7.34683969e-40', 'f', 'tiny_carry_unreported'],
+        ['-2.1019476964872256063855943749348742e-45', 'f', 'negative_tail_rounded_down'],
+        ['0x3p-150', 'f', 'hex_tiny_unreported'],
+        ['0x1p128', 'f', 'hex_overflow_unreported'],
+        [`0x1.${'0'.repeat(27)}11p112`, 'ld', 'hex_tail_read_as_tie'],
+        ['0.1', 'd', undefined],
+    ];
+    for (const [text, size, rule] of named) {
+        assert.strictEqual(platform_model.written(figures.own_platform, size, text, digits[size]).rule, rule, text);
+    }
+});
+
+test('every rule of every library has its function', () => {
+    for (const library of platforms.libraries) {
         for (const rule of library.rules) {
             const name = typeof rule === 'string' ? rule : rule.name;
             assert.ok(platform_model.implemented(name), `${library.name}'s rule ${name} has no function in the model`);
