@@ -77,11 +77,20 @@ const musl_arithmetic = (() => {
             top -= 1;
         }
         let e2 = top + 1 - ld;
-        // y and the bit below it, truncated; the tail from that bit and what is below it.
-        const scaled_num = e2 - 1 >= 0 ? num : num << BigInt(1 - e2);
-        const scaled_den = e2 - 1 >= 0 ? den << BigInt(e2 - 1) : den;
-        const head = scaled_num / scaled_den;
-        const exact_tail = head * scaled_den === scaled_num;
+        // y and the bit below it, truncated; the tail from that bit and what is below it. (A
+        // whole number, as a long text of digits is, is shifted: a division of numbers of
+        // 100,000 digits would take the page a frame.)
+        let head;
+        let exact_tail;
+        if (den === 1n && e2 >= 1) {
+            head = num >> BigInt(e2 - 1);
+            exact_tail = (num & ((1n << BigInt(e2 - 1)) - 1n)) === 0n;
+        } else {
+            const scaled_num = e2 - 1 >= 0 ? num : num << BigInt(1 - e2);
+            const scaled_den = e2 - 1 >= 0 ? den << BigInt(e2 - 1) : den;
+            head = scaled_num / scaled_den;
+            exact_tail = head * scaled_den === scaled_num;
+        }
         const tail = (head & 1n) === 1n ? (exact_tail ? 2n : 3n) : (exact_tail ? 0n : 1n); // quarters
         const sign = negative ? -1n : 1n;
         let y = whole(sign * (head >> 1n));
