@@ -67,7 +67,7 @@ const digits = (() => {
         if (event.target.closest('button.more') !== null) {
             element.classList.add('all');
             const { text, shared } = shown.get(element);
-            show_digits(element, text, shared);
+            show(element, text, shared);
             element.tabIndex = 0; // it scrolls now, and keeps the focus of the button it replaced
             element.focus();
         }

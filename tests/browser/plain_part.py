@@ -16,6 +16,8 @@ What a row checks is one of:
 - ("focus_after", CLICK, SELECTOR): after a click on CLICK, the focus is on SELECTOR;
 - ("attribute", SELECTOR, NAME, VALUE): the element's attribute NAME is VALUE;
 - ("box_after", CLICK, TEXT): after a click on CLICK, the box holds TEXT;
+- ("all_after", CLICK, SELECTOR): after a click on CLICK, the element shows every character of
+  its data-value, and has the focus;
 - ("link_after_choice", TRIPLET, WORDS): once TRIPLET is chosen as the platform, the link holds
   WORDS.
 A text that begins with "#" is the page's fragment as it stands; any other is percent-encoded.
@@ -63,6 +65,7 @@ CHECKS = [
     ("no sideways scroll with a long text", "0." + "1234567890" * 12, 380, ("no_sideways",)),
     ("elision buttons as wide as their words", "4e-4951", 1280, ("fits", "#ld-prev button.more")),
     ("elision buttons as wide as their words at 380 px", "4e-4951", 380, ("fits", "#ld-exact button.more")),
+    ("every digit after an elision button", "4e-4951", 1280, ("all_after", "#ld-exact button.more", "#ld-exact")),
     # Keyboard: value fields in the Tab order only when they scroll; a step button that
     # disables itself hands the focus on.
     ("a field that does not scroll", "0.1", 1280, ("focusable", "#d-exact", False)),
@@ -171,6 +174,14 @@ def wrong(page, check):
         page.driver.click(click)
         page.wait_shown(changed_from=before)
         focused = page.script(f"return document.activeElement === document.querySelector('{selector}')")
+        return None if focused else f"after a click on {click} the focus is not on {selector}"
+    if how == "all_after":
+        click, selector = what
+        page.driver.click(click)
+        all_shown, focused = page.script("""const e = document.querySelector(arguments[0]);
+            return [e.textContent === e.dataset.value, document.activeElement === e];""", selector)
+        if not all_shown:
+            return f"after a click on {click}, {selector} does not show all its digits"
         return None if focused else f"after a click on {click} the focus is not on {selector}"
     if how == "box_after":
         click, text = what
