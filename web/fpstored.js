@@ -475,7 +475,7 @@ window.fpstored = {
 // The inspectors, under their rows: open on a wide screen, one tap away on a narrow one.
 const wide = matchMedia('(min-width: 34rem)').matches;
 for (const size of sizes) {
-    inspector.create(size, rows[size].parentElement, move).open = wide;
+    inspector.create(size, rows[size].closest('.row'), move).open = wide;
     inspector.clear(size);
 }
 for (const size of halves) {
