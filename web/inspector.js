@@ -47,19 +47,26 @@ const inspector = (() => {
 
     // The bits: one button a bit, the most significant first, with data-bit counted from the
     // least significant; one of them is in the tab order, and the arrow keys move between them.
-    // A bit that the format leaves unused is shown, but is not a button.
+    // A bit that the format leaves unused is shown, but is not a button. Each is a span with the
+    // role of a button, not a <button>: a <button> is laid out as a box of its own, and a
+    // keystroke changes a hundred bits, which took most of a frame to lay out again.
     function create_bits(own, size, move) {
         lay_bits(own, types[size]);
         own.bits.addEventListener('click', (event) => {
-            const button = event.target.closest('button[data-bit]');
+            const button = event.target.closest('[data-bit][role="button"]');
             if (button !== null && own.facts !== null) {
                 move(size, flipped(size, own.facts.bytes, Number(button.dataset.bit), own.bits_type));
                 button.focus();
             }
         });
         own.bits.addEventListener('keydown', (event) => {
-            const keys = own.buttons.filter((cell) => cell.tagName === 'BUTTON');
+            const keys = own.buttons.filter(is_button);
             const at = keys.indexOf(document.activeElement);
+            if (at >= 0 && (event.key === 'Enter' || event.key === ' ')) {
+                event.preventDefault(); // a button's keys: no scroll for Space
+                keys[at].click();
+                return;
+            }
             const to = { ArrowLeft: at - 1, ArrowRight: at + 1, Home: 0, End: keys.length - 1 }[event.key];
             if (at < 0 || to === undefined) {
                 return;
@@ -93,6 +100,8 @@ const inspector = (() => {
         own['key-unused'].hidden = type.unused_bits === 0;
     }
 
+    const is_button = (cell) => cell.dataset.field !== 'unused';
+
     // The fields of one encoding (a pair's doubles' widths are the type's), its top bit `top`:
     // each a group of bits, whose names begin with `prefix`.
     function fields_of_bits(own, type, top, prefix) {
@@ -104,12 +113,12 @@ const inspector = (() => {
             group.className = `field ${field}`;
             for (let i = 0; i < count; i++) {
                 bit -= 1;
-                const cell = document.createElement(field === 'unused' ? 'span' : 'button');
+                const cell = document.createElement('span');
                 cell.dataset.bit = String(bit);
                 cell.dataset.field = field;
                 cell.textContent = '0';
                 if (field !== 'unused') {
-                    cell.type = 'button';
+                    cell.setAttribute('role', 'button');
                     cell.tabIndex = bit === type.bits - 1 ? 0 : -1;
                     cell.dataset.name = prefix + field;
                     cell.setAttribute('aria-label', `bit ${bit}, ${cell.dataset.name}: 0`);
@@ -297,7 +306,7 @@ const inspector = (() => {
             if (cell.textContent !== bits[i]) {
                 cell.textContent = bits[i];
                 cell.classList.toggle('one', bits[i] === '1');
-                if (cell.tagName === 'BUTTON') {
+                if (is_button(cell)) {
                     cell.setAttribute('aria-label', `bit ${cell.dataset.bit}, ${cell.dataset.name}: ${bits[i]}`);
                 }
             }

@@ -14,7 +14,7 @@ INSPECTED = """
 const got = {};
 for (const size of ['f', 'd', 'ld']) {
     const data = (part, name) => document.getElementById(`${size}-${part}`).getAttribute(`data-${name}`);
-    const buttons = [...document.getElementById(`${size}-bits`).querySelectorAll('button')];
+    const buttons = [...document.getElementById(`${size}-bits`).querySelectorAll('[role="button"]')];
     got[size] = {
         length: data('read', 'length'), class: data('class', 'class'), sign: data('class', 'sign'),
         report: data('report', 'report'), exact: data('exact', 'value'),
@@ -33,7 +33,7 @@ return [got, document.getElementById('number').value];
 FLIP = """
 const [size, bit] = arguments;
 const before = document.getElementById('number').value;
-document.querySelector(`#${size}-bits button[data-bit="${bit}"]`).click();
+document.querySelector(`#${size}-bits [data-bit="${bit}"]`).click();
 return before;
 """
 
@@ -121,7 +121,7 @@ class Walker:
         elif how == "flip_fraction":
             self.flip_fraction(size)
         else:
-            self.click(f'#{size}-bits button[data-bit="{BITS[size] - 1}"]')
+            self.click(f'#{size}-bits [data-bit="{BITS[size] - 1}"]')
 
     def box(self):
         return self.page.script("return document.getElementById('number').value")
@@ -141,7 +141,7 @@ class Walker:
         """Every bit of the fraction above the lowest set, from the lowest up. The first flip is a
         click of the driver's; the others are clicks in the page."""
         fraction_bits = BITS[size] - 1 - EXPONENT_BITS[size]
-        self.click(f'#{size}-bits button[data-bit="1"]')
+        self.click(f'#{size}-bits [data-bit="1"]')
         shown = [self.page.script(INSPECTED)[0][size]["bytes"]]
         shown += [self.flip(size, bit) for bit in range(2, fraction_bits)]
         encoding = 1

@@ -16,6 +16,8 @@ What a row checks is one of:
 - ("focus_after", CLICK, SELECTOR): after a click on CLICK, the focus is on SELECTOR;
 - ("attribute", SELECTOR, NAME, VALUE): the element's attribute NAME is VALUE;
 - ("box_after", CLICK, TEXT): after a click on CLICK, the box holds TEXT;
+- ("box_after_key", SELECTOR, KEY, TEXT): after KEY with the focus on SELECTOR, the box holds
+  TEXT;
 - ("all_after", CLICK, SELECTOR): after a click on CLICK, the element shows every character of
   its data-value, and has the focus;
 - ("link_after_choice", TRIPLET, WORDS): once TRIPLET is chosen as the platform, the link holds
@@ -119,6 +121,9 @@ CHECKS = [
     ("a _Float16 in memory", "0.1", 380, ("attribute", "#f16-memory", "data-hex", "662e")),
     ("the shortest text put in the box", "0.1000000000000000055511151231257827", 1280,
      ("box_after", "#d-use-shortest", "0.1")),
+    # A bit is a button to the keyboard too: Enter and Space flip it.
+    ("Enter on the sign bit", "1", 1280, ("box_after_key", '#d-bits [data-bit="63"]', "enter", "-0x1p+0")),
+    ("Space on the sign bit", "-2", 1280, ("box_after_key", '#f-bits [data-bit="31"]', " ", "0x1p+1")),
     ("the chosen platform in the link", "0.1", 1280, ("link_after_choice", "s390x-linux-gnu", "#0.1&on=s390x-linux-gnu")),
 ]
 
@@ -131,7 +136,7 @@ if (first === undefined) {
     return null;
 }
 const rect = first.getBoundingClientRect();
-const buttons = [...first.querySelectorAll('button')].map((b) => b.getBoundingClientRect().top);
+const buttons = [...first.querySelectorAll('button, [role="button"]')].map((b) => b.getBoundingClientRect().top);
 return {
     text: first.textContent,
     shown: first.getClientRects().length > 0 && rect.width > 0 && getComputedStyle(first).visibility !== 'hidden',
@@ -163,6 +168,14 @@ select.dispatchEvent(new Event('change'));
 SIDEWAYS = "return document.documentElement.scrollWidth > document.documentElement.clientWidth;"
 
 
+def box_after(page, act):
+    """What the box holds once the page has drawn what act (a click, a key) put there."""
+    before = page.script("return document.getElementById('number').value")
+    act()
+    page.wait_shown(changed_from=before)
+    return page.script("return document.getElementById('number').value")
+
+
 def wrong(page, check):
     """What is wrong with the page by the check, or None."""
     how, *what = check
@@ -185,11 +198,13 @@ def wrong(page, check):
         return None if focused else f"after a click on {click} the focus is not on {selector}"
     if how == "box_after":
         click, text = what
-        before = page.script("return document.getElementById('number').value")
-        page.driver.click(click)
-        page.wait_shown(changed_from=before)
-        box = page.script("return document.getElementById('number').value")
+        box = box_after(page, lambda: page.driver.click(click))
         return None if box == text else f"after a click on {click} the box holds {box!r}"
+    if how == "box_after_key":
+        selector, key, text = what
+        page.script("document.querySelector(arguments[0]).focus()", selector)
+        box = box_after(page, lambda: page.driver.keys(key))
+        return None if box == text else f"after {key!r} on {selector} the box holds {box!r}"
     if how == "link_after_choice":
         triplet, words = what
         page.script(CHOOSE, triplet)
