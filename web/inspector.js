@@ -262,6 +262,8 @@ const inspector = (() => {
         }
     }
 
+    const grouped = new Intl.NumberFormat('en'); // made once: toLocaleString makes one a call
+
     // What was read: a count of bytes, and of characters too, since all the C function reads
     // (white space, signs, digits, letters) is ASCII.
     function show_read(own, { facts, read, rest }) {
@@ -275,7 +277,7 @@ const inspector = (() => {
         ignored.className = 'ignored';
         ignored.textContent = rest.length > 40 ? rest.slice(0, 40) + '…' : rest;
         own.read.replaceChildren(read.length > 80 ? read.slice(0, 80) + '…' : read, ignored);
-        const count = (n) => `${n.toLocaleString('en')} character${n === 1 ? '' : 's'}`;
+        const count = (n) => `${grouped.format(n)} character${n === 1 ? '' : 's'}`;
         set_text(own['read-note'], rest === ''
             ? `(${count(read.length)}, all of the text)`
             : `(${count(read.length)} read; the rest, ${count(rest.length)}, ignored)`);
@@ -303,8 +305,9 @@ const inspector = (() => {
         set_text(own['memory-note'], `lowest address first, as the platform stores it (${byte_order}-endian)`);
         for (let i = 0; i < type.bits; i++) {
             const cell = own.buttons[i];
-            if (cell.textContent !== bits[i]) {
-                cell.textContent = bits[i];
+            const digit = cell.firstChild; // its one text node, changed in place: cheaper to lay out than a new one
+            if (digit.data !== bits[i]) {
+                digit.data = bits[i];
                 cell.classList.toggle('one', bits[i] === '1');
                 if (is_button(cell)) {
                     cell.setAttribute('aria-label', `bit ${cell.dataset.bit}, ${cell.dataset.name}: ${bits[i]}`);
