@@ -30,6 +30,8 @@ const exact_decimal = (() => {
         return p;
     }
     const ten_to = (k) => cached(`10^${k}`, () => 10n ** BigInt(k));
+    const block_base = 10n ** BigInt(block);
+    const base_of = (width) => (width === block ? block_base : ten_to(width)); // a block's, or the last one's
     const five_to = (k) => cached(`5^${k}`, () => 5n ** BigInt(k));
 
     function decimal(negative, digits, k) {
@@ -91,11 +93,12 @@ const exact_decimal = (() => {
             let s = subtract ? BigInt(x.slice(start, end)) - BigInt(y.slice(start, end)) - carry
                 : BigInt(x.slice(start, end)) + BigInt(y.slice(start, end)) + carry;
             carry = 0n;
+            const base = base_of(width);
             if (s < 0n) {
-                s += ten_to(width);
+                s += base;
                 carry = 1n;
-            } else if (s >= ten_to(width)) {
-                s -= ten_to(width);
+            } else if (s >= base) {
+                s -= base;
                 carry = 1n;
             }
             out.push(s.toString().padStart(width, '0'));
@@ -132,8 +135,9 @@ const exact_decimal = (() => {
             const start = Math.max(0, end - block);
             const width = end - start;
             const s = BigInt(a.digits.slice(start, end)) * 5n + carry;
-            carry = s / ten_to(width);
-            out.push((s % ten_to(width)).toString().padStart(width, '0'));
+            const base = base_of(width);
+            carry = s / base;
+            out.push((s % base).toString().padStart(width, '0'));
         }
         out.push(carry.toString());
         return decimal(a.negative, out.reverse().join(''), a.k + 1);
@@ -268,19 +272,37 @@ const exact_decimal = (() => {
         return ratio(a.digits, a.k);
     }
 
+    // a - b roughly, as [lead, e] with a - b = lead * 10^e and 0.1 <= |lead| < 1 ([0, 0] for
+    // zero), from as few digits as settle its first 17: a window from the first digit where a
+    // and b differ, widened while what it leaves out could still matter. The numbers of a long
+    // double subnormal have 16,000 digits, and drawing one needs no more.
+    function rough_difference(a, b) {
+        const [x, y, k] = aligned(a, b);
+        const [sx, sy] = [a.negative ? -1n : 1n, b.negative ? 1n : -1n];
+        let from = 0;
+        while (from < x.length && (a.negative === b.negative ? x[from] === y[from]
+            : x[from] === '0' && y[from] === '0')) {
+            from++;
+        }
+        for (let width = 24; ; width *= 4) {
+            const to = Math.min(x.length, from + width);
+            const d = sx * BigInt(x.slice(from, to) || '0') + sy * BigInt(y.slice(from, to) || '0');
+            // The digits past the window are worth less than 2 in its last place.
+            if (to === x.length || d > 10n ** 18n || d < -(10n ** 18n)) {
+                if (d === 0n) {
+                    return [0, 0];
+                }
+                const digits = (d < 0n ? -d : d).toString();
+                const lead = Number(`0.${digits.slice(0, 17)}`);
+                return [d < 0n ? -lead : lead, digits.length + x.length - k - to];
+            }
+        }
+    }
+
     // Where v lies between lo and hi, from 0 to 1, near enough to draw (clamped).
     function position(v, lo, hi) {
-        // A decimal's leading digits and its power of ten, as numbers.
-        const rough = (a) => {
-            const first = a.digits.search(/[1-9]/);
-            if (first < 0) {
-                return [0, 0];
-            }
-            const lead = Number(`0.${a.digits.slice(first, first + 17)}`);
-            return [a.negative ? -lead : lead, a.digits.length - a.k - first];
-        };
-        const [m1, e1] = rough(subtract(v, lo));
-        const [m2, e2] = rough(subtract(hi, lo));
+        const [m1, e1] = rough_difference(v, lo);
+        const [m2, e2] = rough_difference(hi, lo);
         const at = m2 === 0 ? 0 : (m1 / m2) * 10 ** Math.max(-400, Math.min(400, e1 - e2));
         return Math.max(0, Math.min(1, at));
     }

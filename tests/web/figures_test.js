@@ -120,3 +120,30 @@ test('an encoding in memory: the byte order, sizeof bytes, and xx for the unused
             `${name} in ${stored} bytes`);
     }
 });
+
+test('a mark on the number line: where a value lies between two others, however many digits they share', () => {
+    const zeros = '0'.repeat(5000);
+    const nines = '9'.repeat(5000);
+    // [v, lo, hi, where v lies]
+    const cases = [
+        ['2', '1', '3', 0.5],
+        ['0', '-1', '1', 0.5],
+        ['-0.5', '-1', '1', 0.25],
+        ['-1.5', '-2', '-1', 0.5],
+        // the same first 5,001 digits, apart only in the last
+        [`1.${zeros}2`, `1.${zeros}1`, `1.${zeros}3`, 0.5],
+        // a borrow through 5,000 digits: 1 + 1.1e-5001 from 1 - 1e-5000 to 1 + 1e-5000
+        [`1.${zeros}11`, `0.${nines}`, `1.${zeros.slice(1)}1`, 0.555],
+        // a hair above the low end, 1e-5031 on a line 2e-5000 long: past the first windows
+        [`0.${nines}${'0'.repeat(30)}1`, `0.${nines}`, `1.${zeros.slice(1)}1`, 5e-32],
+        // outside the line, clamped; a line of no length
+        ['5', '1', '3', 1],
+        ['0', '1', '3', 0],
+        ['1', '1', '1', 0],
+    ];
+    for (const [v, lo, hi, at] of cases) {
+        const got = exact_decimal.position(exact_decimal.parse(v), exact_decimal.parse(lo), exact_decimal.parse(hi));
+        assert.ok(at === 0 ? got === 0 : Math.abs(got - at) <= 1e-12 * at,
+            `${v.slice(0, 12)}… from ${lo.slice(0, 12)}… to ${hi.slice(0, 12)}…: ${got}, not ${at}`);
+    }
+});
