@@ -2,11 +2,12 @@
 // A value's digits in an element of the inspector, with the part it shares with the read value
 // set apart. A long one shows its first and last digits around a button that shows them all:
 // laying out every digit of a few values of 16,000 holds some browsers up for most of a second,
-// at every change. The data attributes hold every digit whatever is shown.
+// at every change, and WebKit takes about 3 ms a thousand digits at each keystroke. The data
+// attributes hold every digit whatever is shown.
 'use strict';
 
 const digits = (() => {
-    const elided_beyond = 800;
+    const elided_beyond = 400;
     const shown = new Map(); // element -> { text, shared, all }
 
     function show(element, text, shared = 0) {
@@ -37,7 +38,7 @@ const digits = (() => {
         // What stays in view: the start, the first significant digits (past the zeros of a
         // small value) and the end; each gap is a button.
         const first = text.search(/[1-9]/);
-        const kept = [[0, 40], [Math.max(40, first - 8), first + 400], [text.length - 100, text.length]];
+        const kept = [[0, 40], [Math.max(40, first - 8), first + 200], [text.length - 60, text.length]];
         const nodes = [];
         let at = 0;
         for (const [from, to] of kept) {
