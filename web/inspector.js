@@ -84,6 +84,7 @@ const inspector = (() => {
     function lay_bits(own, type) {
         own.bits_type = type;
         own.buttons = [];
+        own.bit_shown = []; // of each cell: its text node, and its name's start (null for an unused bit)
         own.bits.setAttribute('aria-label', `The ${type.bits} bits of the ${type.name}, the sign first` +
             (type.element === null ? '' : ': the high double\'s, then the low double\'s'));
         if (type.element === null) {
@@ -117,13 +118,15 @@ const inspector = (() => {
                 cell.dataset.bit = String(bit);
                 cell.dataset.field = field;
                 cell.textContent = '0';
-                if (field !== 'unused') {
+                const named = field === 'unused' ? null : `bit ${bit}, ${prefix}${field}: `;
+                if (named !== null) {
                     cell.setAttribute('role', 'button');
                     cell.tabIndex = bit === type.bits - 1 ? 0 : -1;
                     cell.dataset.name = prefix + field;
-                    cell.setAttribute('aria-label', `bit ${bit}, ${cell.dataset.name}: 0`);
+                    cell.setAttribute('aria-label', `${named}0`);
                 }
                 own.buttons.push(cell);
+                own.bit_shown.push({ digit: cell.firstChild, named });
                 group.append(cell);
             }
             return group;
@@ -303,14 +306,15 @@ const inspector = (() => {
         data(own.memory, { hex: figure_memory });
         set_text(own.memory, figure_memory.match(/../g).join(' '));
         set_text(own['memory-note'], `lowest address first, as the platform stores it (${byte_order}-endian)`);
+        // Only the bits that changed, each digit changed in its text node: cheaper to lay out than
+        // a new one.
         for (let i = 0; i < type.bits; i++) {
-            const cell = own.buttons[i];
-            const digit = cell.firstChild; // its one text node, changed in place: cheaper to lay out than a new one
+            const { digit, named } = own.bit_shown[i];
             if (digit.data !== bits[i]) {
                 digit.data = bits[i];
-                cell.classList.toggle('one', bits[i] === '1');
-                if (is_button(cell)) {
-                    cell.setAttribute('aria-label', `bit ${cell.dataset.bit}, ${cell.dataset.name}: ${bits[i]}`);
+                own.buttons[i].classList.toggle('one', bits[i] === '1');
+                if (named !== null) {
+                    own.buttons[i].setAttribute('aria-label', named + bits[i]);
                 }
             }
         }
