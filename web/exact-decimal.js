@@ -276,6 +276,7 @@ const exact_decimal = (() => {
     // zero), from as few digits as settle its first 17: a window from the first digit where a
     // and b differ, widened while what it leaves out could still matter. The numbers of a long
     // double subnormal have 16,000 digits, and drawing one needs no more.
+    const ROUGH = 10n ** 18n; // a window's difference past this has its first 17 digits settled
     function rough_difference(a, b) {
         const [x, y, k] = aligned(a, b);
         const [sx, sy] = [a.negative ? -1n : 1n, b.negative ? 1n : -1n];
@@ -288,7 +289,7 @@ const exact_decimal = (() => {
             const to = Math.min(x.length, from + width);
             const d = sx * BigInt(x.slice(from, to) || '0') + sy * BigInt(y.slice(from, to) || '0');
             // The digits past the window are worth less than 2 in its last place.
-            if (to === x.length || d > 10n ** 18n || d < -(10n ** 18n)) {
+            if (to === x.length || d > ROUGH || d < -ROUGH) {
                 if (d === 0n) {
                     return [0, 0];
                 }

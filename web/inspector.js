@@ -59,12 +59,20 @@ const inspector = (() => {
                 button.focus();
             }
         });
+        // A button's keys: Enter acts as it goes down, Space as it comes up (and does not scroll).
+        own.bits.addEventListener('keyup', (event) => {
+            if (event.key === ' ' && own.keys.includes(document.activeElement)) {
+                document.activeElement.click();
+            }
+        });
         own.bits.addEventListener('keydown', (event) => {
-            const keys = own.buttons.filter(is_button);
+            const keys = own.keys;
             const at = keys.indexOf(document.activeElement);
             if (at >= 0 && (event.key === 'Enter' || event.key === ' ')) {
-                event.preventDefault(); // a button's keys: no scroll for Space
-                keys[at].click();
+                event.preventDefault();
+                if (event.key === 'Enter') {
+                    keys[at].click();
+                }
                 return;
             }
             const to = { ArrowLeft: at - 1, ArrowRight: at + 1, Home: 0, End: keys.length - 1 }[event.key];
@@ -83,7 +91,8 @@ const inspector = (() => {
     // the legend's keys of the fields that only some formats have.
     function lay_bits(own, type) {
         own.bits_type = type;
-        own.buttons = [];
+        own.buttons = []; // every bit's cell, the top bit first
+        own.keys = []; // the cells that are buttons: all but the unused bits
         own.bit_shown = []; // of each cell: its text node, and its name's start (null for an unused bit)
         own.bits.setAttribute('aria-label', `The ${type.bits} bits of the ${type.name}, the sign first` +
             (type.element === null ? '' : ': the high double\'s, then the low double\'s'));
@@ -100,8 +109,6 @@ const inspector = (() => {
         own['key-integer'].hidden = !type.explicit;
         own['key-unused'].hidden = type.unused_bits === 0;
     }
-
-    const is_button = (cell) => cell.dataset.field !== 'unused';
 
     // The fields of one encoding (a pair's doubles' widths are the type's), its top bit `top`:
     // each a group of bits, whose names begin with `prefix`.
@@ -124,6 +131,7 @@ const inspector = (() => {
                     cell.tabIndex = bit === type.bits - 1 ? 0 : -1;
                     cell.dataset.name = prefix + field;
                     cell.setAttribute('aria-label', `${named}0`);
+                    own.keys.push(cell);
                 }
                 own.buttons.push(cell);
                 own.bit_shown.push({ digit: cell.firstChild, named });
