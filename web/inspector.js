@@ -38,6 +38,9 @@ const inspector = (() => {
         for (const part of ['exact', 'error', 'prev', 'next', 'interval']) {
             own.resized?.observe(own[part]);
         }
+        // An inspector off the screen is not laid out (see the style sheet), and so is not
+        // measured by the observer either: opened there, it is measured at once.
+        element.addEventListener('toggle', () => element.open && focusable_when_scrolling(own));
         own.down.setAttribute('aria-label', `The previous ${type.name}`);
         own.up.setAttribute('aria-label', `The next ${type.name}`);
         row.append(element);

@@ -27,6 +27,24 @@ import tempfile
 ENGINES = ("chromium", "firefox", "webkit")
 
 
+# Run in the page: the element scrolled to the middle of the screen until it stays there.
+SCROLLED_TO = """
+const [element, done] = arguments;
+let last = null;
+const settle = () => {
+    element.scrollIntoView({block: 'center'});
+    const top = element.getBoundingClientRect().top;
+    if (top === last) {
+        done();
+    } else {
+        last = top;
+        requestAnimationFrame(() => requestAnimationFrame(settle));
+    }
+};
+settle();
+"""
+
+
 class Missing(Exception):
     """A browser, driver or tool that is not there; the message names its package."""
 
@@ -87,7 +105,12 @@ class Selenium:
                 focused.send_keys(named.get(key, key))
 
     def click(self, selector):
-        self.browser.find_element("css selector", selector).click()
+        # As a person clicks: on what is in sight, once it has stopped moving. The page lays out
+        # an inspector off the screen only when it comes near it, a frame after it is scrolled
+        # to, and then what is above it may take its real height.
+        element = self.browser.find_element("css selector", selector)
+        self.browser.execute_async_script(SCROLLED_TO, element)
+        element.click()
 
     def accessible_name(self, element_id):
         """The name the browser's accessibility tree gives the element (WebDriver's computed
