@@ -27,9 +27,11 @@ import tempfile
 ENGINES = ("chromium", "firefox", "webkit")
 
 
-# Run in the page: the element scrolled to the middle of the screen until it stays there.
+# Run in the page: the element that a selector matches scrolled to the middle of the screen until
+# it stays there.
 SCROLLED_TO = """
-const [element, done] = arguments;
+const [selector, done] = arguments;
+const element = document.querySelector(selector);
 let last = null;
 const settle = () => {
     element.scrollIntoView({block: 'center'});
@@ -108,9 +110,8 @@ class Selenium:
         # As a person clicks: on what is in sight, once it has stopped moving. The page lays out
         # an inspector off the screen only when it comes near it, a frame after it is scrolled
         # to, and then what is above it may take its real height.
-        element = self.browser.find_element("css selector", selector)
-        self.browser.execute_async_script(SCROLLED_TO, element)
-        element.click()
+        self.browser.execute_async_script(SCROLLED_TO, selector)
+        self.browser.find_element("css selector", selector).click()
 
     def accessible_name(self, element_id):
         """The name the browser's accessibility tree gives the element (WebDriver's computed

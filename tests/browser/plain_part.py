@@ -10,6 +10,8 @@ What a row checks is one of:
 - ("hidden", SELECTOR) or ("disabled", SELECTOR);
 - ("focusable", SELECTOR, YES): the element is in the Tab order, or not, once its inspector is
   open;
+- ("focusable_after_typing", SELECTOR, TEXT, YES): the same, once every inspector is open, TEXT
+  typed into the box (the element out of sight meanwhile), and the element scrolled to;
 - ("one_line", SELECTOR): every button in it stands on one line;
 - ("fits", SELECTOR): every element it matches is as wide as its text needs;
 - ("no_sideways",): the page does not scroll sideways;
@@ -27,6 +29,7 @@ A text that begins with "#" is the page's fragment as it stands; any other is pe
 
 import urllib.parse
 
+import drivers
 from page import Page
 from platform_facts import SIZES, format_of, size_of
 
@@ -72,6 +75,8 @@ CHECKS = [
     # disables itself hands the focus on.
     ("a field that does not scroll", "0.1", 1280, ("focusable", "#d-exact", False)),
     ("a field that scrolls", "4e-4951", 380, ("focusable", "#ld-exact", True)),
+    # An inspector off the screen is laid out only when it comes near it.
+    ("a field that came to scroll out of sight", "1e-1", 380, ("focusable_after_typing", "#ld-exact", "1e-60", True)),
     ("Next to infinity", "0x1.fffffep127", 1280, ("focus_after", "#f-up", "#f-down")),
     # Every platform at once, and one chosen.
     ("x87's 0.1 in the table", "0.1", 1280, ("says", CELL.format("x86_64-linux-gnu", "ld"), "0.10000000000000000000136")),
@@ -211,6 +216,16 @@ def wrong(page, check):
         page.wait_done(page.script("return document.getElementById('number').value"))
         fragment = page.script("return location.hash")
         return None if fragment == words else f"after {triplet} is chosen the link ends {fragment!r}"
+    if how == "focusable_after_typing":
+        selector, text, yes = what
+        page.script("document.querySelectorAll('details').forEach((details) => { details.open = true; })")
+        page.script(OPEN_AND_DRAW, selector)
+        page.wait_until("it drew the opened inspector", "return window.drawn_after_open")
+        page.type(text)
+        page.wait_shown(text)
+        page.driver.script_async(drivers.SCROLLED_TO, selector)
+        focusable = page.script("return document.querySelector(arguments[0]).tabIndex >= 0", selector)
+        return None if focusable == yes else f"{selector} is {'' if focusable else 'not '}in the Tab order"
     selector = what[0]
     if how == "focusable":
         # As a person sees it: its inspector open, and the page drawn since.
