@@ -16,7 +16,7 @@ const inspector = (() => {
     function create(size, row, move) {
         const type = types[size];
         const element = template.content.firstElementChild.cloneNode(true);
-        const own = { element, buttons: [], facts: null };
+        const own = { element, facts: null };
         for (const part of element.querySelectorAll('[data-part]')) {
             part.id = `${size}-${part.dataset.part}`;
             own[part.dataset.part] = part;
@@ -94,9 +94,10 @@ const inspector = (() => {
     // the legend's keys of the fields that only some formats have.
     function lay_bits(own, type) {
         own.bits_type = type;
-        own.buttons = []; // every bit's cell, the top bit first
+        // Of each bit, the top first: its cell, its text node, and its name's start (null for an
+        // unused bit, which is no button).
+        own.cells = [];
         own.keys = []; // the cells that are buttons: all but the unused bits
-        own.bit_shown = []; // of each cell: its text node, and its name's start (null for an unused bit)
         own.bits.setAttribute('aria-label', `The ${type.bits} bits of the ${type.name}, the sign first` +
             (type.element === null ? '' : ': the high double\'s, then the low double\'s'));
         if (type.element === null) {
@@ -136,8 +137,7 @@ const inspector = (() => {
                     cell.setAttribute('aria-label', `${named}0`);
                     own.keys.push(cell);
                 }
-                own.buttons.push(cell);
-                own.bit_shown.push({ digit: cell.firstChild, named });
+                own.cells.push({ cell, digit: cell.firstChild, named });
                 group.append(cell);
             }
             return group;
@@ -320,12 +320,12 @@ const inspector = (() => {
         // Only the bits that changed, each digit changed in its text node: cheaper to lay out than
         // a new one.
         for (let i = 0; i < type.bits; i++) {
-            const { digit, named } = own.bit_shown[i];
+            const { cell, digit, named } = own.cells[i];
             if (digit.data !== bits[i]) {
                 digit.data = bits[i];
-                own.buttons[i].classList.toggle('one', bits[i] === '1');
+                cell.classList.toggle('one', bits[i] === '1');
                 if (named !== null) {
-                    own.buttons[i].setAttribute('aria-label', named + bits[i]);
+                    cell.setAttribute('aria-label', named + bits[i]);
                 }
             }
         }
