@@ -27,9 +27,10 @@ from page import Page  # noqa: E402  (the page with its waits)
 from sound_part import soak  # noqa: E402  (the long session)
 
 # Set after the page has loaded: around each keystroke, the time of its keydown (captured before
-# the page sees it) and of the frame that draws it, with its layout. The page updates the rows in
-# its input handler and the inspectors in its next animation frame, before this probe's callback
-# of that frame, which lays the page out (as the frame then would) and takes the time.
+# the page sees it) and of the frame that draws it, with its layout. The page updates the rows,
+# the table and the inspectors in its input handler (in a burst of changes, the last at its next
+# animation frame, before this probe's callback of that frame), and this callback lays the page out
+# (as the frame then would) and takes the time.
 PROBE = """
 window.fpstoredBench = {keys: []};
 window.addEventListener('keydown', () => { fpstoredBench.down = performance.now(); }, true);

@@ -126,9 +126,10 @@ function set_row(size, text, status) {
     copies[size].disabled = status === undefined;
 }
 
-// Shows the box's text in the rows, and says how far the page is with it.
+// Shows the box's text in the rows and fits the box to it, and says how far the page is with it.
 function show() {
     show_rows();
+    fit_box();
     say_how_far();
 }
 
@@ -233,25 +234,18 @@ function module_stopped(text, stopped) {
     start_module(text);
 }
 
-// The inspectors follow the rows once a frame: a burst of changes (fast typing, a script's
-// updates) costs one inspection of the last text, before the page is next drawn, so that what is
-// drawn is always the text's. inspect_later(null) drops the one that waits.
-let waiting = null; // { text, bytes } to inspect at the next frame
-let frame = 0;
+// The inspectors follow the rows at most once a frame (frames.js): a burst of changes costs one
+// inspection at once and one of the last text at the next frame, before the page is next drawn,
+// so that what is drawn is always the text's. inspect_later(null) drops the one that waits.
+let waiting = null; // { text, bytes } to inspect
+const inspecting = once_a_frame(inspect_text, say_how_far);
 
 function inspect_later(text, bytes) {
     waiting = text === null ? null : { text, bytes };
-    if (waiting !== null && frame === 0) {
-        frame = requestAnimationFrame(inspect_waiting);
-    }
-}
-
-function inspect_waiting() {
-    frame = 0;
-    try {
-        inspect_text();
-    } finally {
-        say_how_far();
+    if (waiting === null) {
+        inspecting.drop();
+    } else {
+        inspecting.ask();
     }
 }
 
@@ -313,12 +307,12 @@ function start_module(stopped_text = null) {
         inspector.set_encoder((hex, size, format) => encoding_text(tool, hex, size, format));
         const { text } = module_state;
         enter({ name: 'ready', tool });
+        performance.mark('fpstored-ready');
         // The text that stopped the last instance is not run again until the box changes.
         if (box.value !== text) {
             show();
         }
         say_how_far();
-        performance.mark('fpstored-ready');
     }, (error) => {
         no_module(`The module could not be loaded: ${error}`);
     });
@@ -387,21 +381,14 @@ platform_select.addEventListener('change', () => {
 const link = link_to(box, say_how_far, { chosen: chosen_platform, default: figures.own_platform,
     known: platforms.targets.map((t) => t.triplet) });
 
-// The box is as high as its text, within the style sheet's bounds: sized once a frame at most,
-// since measuring the text lays the page out.
-let fitting = false;
-function fit_box() {
-    if (fitting) {
-        return;
-    }
-    fitting = true;
-    requestAnimationFrame(() => {
-        fitting = false;
-        box.style.height = 'auto';
-        box.style.height = `${box.scrollHeight + box.offsetHeight - box.clientHeight}px`;
-        say_how_far();
-    });
-}
+// The box is as high as its text, within the style sheet's bounds: sized at most once a frame,
+// since measuring the text lays the page out, and after the rows and inspectors are drawn, so that
+// that layout is the one the frame then draws.
+const fitting = once_a_frame(() => {
+    box.style.height = 'auto';
+    box.style.height = `${box.scrollHeight + box.offsetHeight - box.clientHeight}px`;
+}, say_how_far);
+const fit_box = fitting.ask;
 
 // The page says how far it is with the box's text, for whoever waits on it (the tests do, and
 // never on the clock): data-shown holds the text once its rows and inspectors are drawn and the
@@ -410,7 +397,7 @@ function fit_box() {
 // to start is done once it says so.
 function say_how_far() {
     const text = box.value;
-    const shown = !module_starting() && frame === 0 && !fitting;
+    const shown = !module_starting() && !inspecting.waiting() && !fitting.waiting();
     mark('shown', shown ? text : null);
     mark('done', shown && !link.pending() ? text : null);
 }
@@ -435,7 +422,6 @@ function move(size, text) {
     }
     box.value = text;
     link.follow();
-    fit_box();
     show();
 }
 
@@ -452,7 +438,6 @@ box.addEventListener('keydown', (event) => {
 
 box.addEventListener('input', () => {
     link.follow();
-    fit_box();
     show();
 });
 window.addEventListener('hashchange', () => {
@@ -490,11 +475,11 @@ box.focus();
 box.value = link.text();
 platform_select.value = link.platform();
 show_platform();
-fit_box();
 // A long number from the link is shown from its start in every engine (Firefox would scroll to
 // the caret at its end).
 requestAnimationFrame(() => {
     box.scrollTop = 0;
 });
-show();
+// The module starts before the box is fitted, which lays the page out.
 start_module();
+show();

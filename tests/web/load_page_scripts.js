@@ -20,10 +20,11 @@ function file_of(script) {
     return process.env.FPSTORED_PLATFORMS_JS;
 }
 
-// The names the scripts define, from a context in which the scripts ran in their order.
-// Top-level const names live in the context's own scope, so each is asked for by name.
-function load(scripts, names) {
-    const context = vm.createContext({});
+// The names the scripts define, from a context in which the scripts ran in their order, with
+// globals (what a browser would give them) in it. Top-level const names live in the context's own
+// scope, so each is asked for by name.
+function load(scripts, names, globals = {}) {
+    const context = vm.createContext({ ...globals });
     for (const script of scripts) {
         vm.runInContext(fs.readFileSync(file_of(script), 'utf8'), context, { filename: script });
     }
