@@ -381,12 +381,22 @@ platform_select.addEventListener('change', () => {
 const link = link_to(box, say_how_far, { chosen: chosen_platform, default: figures.own_platform,
     known: platforms.targets.map((t) => t.triplet) });
 
-// The box is as high as its text, within the style sheet's bounds: sized at most once a frame,
-// since measuring the text lays the page out, and after the rows and inspectors are drawn, so that
-// that layout is the one the frame then draws.
+// The box is as high as its text, within the style sheet's bounds. Its text wraps at any
+// character, so a longer text (wrapped as the last) never needs fewer lines: it can only grow
+// the box, which the box's scroll height tells without laying out the rest of the page. Any other
+// change measures the box at its own height, which lays the page out; so it is sized at most once
+// a frame, after the rows and inspectors are drawn, so that that layout is the frame's.
+let fitted = { length: Infinity, unwrapped: false };
 const fitting = once_a_frame(() => {
-    box.style.height = 'auto';
-    box.style.height = `${box.scrollHeight + box.offsetHeight - box.clientHeight}px`;
+    const now = { length: box.value.length, unwrapped: box.classList.contains('unwrapped') };
+    const longer = now.length > fitted.length && now.unwrapped === fitted.unwrapped;
+    fitted = now;
+    if (!longer) {
+        box.style.height = 'auto';
+    }
+    if (!longer || box.scrollHeight > box.clientHeight) {
+        box.style.height = `${box.scrollHeight + box.offsetHeight - box.clientHeight}px`;
+    }
 }, say_how_far);
 const fit_box = fitting.ask;
 

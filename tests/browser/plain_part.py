@@ -18,6 +18,8 @@ What a row checks is one of:
 - ("focus_after", CLICK, SELECTOR): after a click on CLICK, the focus is on SELECTOR;
 - ("attribute", SELECTOR, NAME, VALUE): the element's attribute NAME is VALUE;
 - ("box_after", CLICK, TEXT): after a click on CLICK, the box holds TEXT;
+- ("box_lines_after", TEXT, LINES, SCROLLS): once TEXT is put in the box as one change, the box
+  is LINES lines high, and scrolls (its text has more lines) or not;
 - ("box_after_key", SELECTOR, KEY, TEXT): after KEY with the focus on SELECTOR, the box holds
   TEXT;
 - ("all_after", CLICK, SELECTOR): after a click on CLICK, the element shows every character of
@@ -64,6 +66,10 @@ CHECKS = [
     ("no value for abc", "abc", 380, ("hidden", "#f-exact")),
     ("no bits for abc", "abc", 1280, ("hidden", "#d-bits")),
     ("no step from abc", "abc", 1280, ("disabled", "#ld-up")),
+    # The box as high as its text, up to six lines.
+    ("the box grows with its text", "1", 1280, ("box_lines_after", "1\n2\n3", 3, False)),
+    ("the box shrinks with its text", "#1%0A2%0A3%0A4", 380, ("box_lines_after", "5", 1, False)),
+    ("the box stops growing at six lines", "1", 380, ("box_lines_after", "1\n2\n3\n4\n5\n6\n7\n8", 6, True)),
     # The width used, and nothing sideways.
     ("64 bits on one line", "0.1", 1280, ("one_line", "#d-bits")),
     ("no sideways scroll at 380 px", "4e-4951", 380, ("no_sideways",)),
@@ -170,6 +176,14 @@ select.value = arguments[0];
 select.dispatchEvent(new Event('change'));
 """
 
+# Run in the page: how many lines high the box is, and whether it scrolls.
+BOX_LINES = """
+const box = document.getElementById('number');
+const style = getComputedStyle(box);
+const text = box.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
+return [Math.round(text / parseFloat(style.lineHeight)), box.scrollHeight > box.clientHeight + 1];
+"""
+
 SIDEWAYS = "return document.documentElement.scrollWidth > document.documentElement.clientWidth;"
 
 
@@ -205,6 +219,13 @@ def wrong(page, check):
         click, text = what
         box = box_after(page, lambda: page.driver.click(click))
         return None if box == text else f"after a click on {click} the box holds {box!r}"
+    if how == "box_lines_after":
+        text, lines, scrolls = what
+        page.update(text)
+        got_lines, got_scrolls = page.script(BOX_LINES)
+        if [got_lines, got_scrolls] == [lines, scrolls]:
+            return None
+        return f"after {text!r} the box is {got_lines} lines high and {'scrolls' if got_scrolls else 'does not scroll'}"
     if how == "box_after_key":
         selector, key, text = what
         page.script("document.querySelector(arguments[0]).focus()", selector)
