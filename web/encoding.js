@@ -7,12 +7,12 @@
 // such encodings side by side, the high double first: the high double is the value rounded to
 // the nearest double, ties to even, and the low double the rest, which a double holds exactly.
 // A value is { negative, m, e }, m·2^e, or { negative, kind } for an infinity or a NaN
-// (platform-model.js rounds texts to them); a pair's values are those of the 106-bit
-// significand that glibc rounds a text to.
+// (platform-model.js rounds texts to them, bigint-rounding.js counts their bits); a pair's
+// values are those of the 106-bit significand that glibc rounds a text to.
 'use strict';
 
 const encoding = (() => {
-    const bit_length = platform_model.bit_length;
+    const { bit_length } = bigint_rounding;
     const format_named = platform_named.format;
 
     // The format of each double of a pair, or null for a format of one encoding.

@@ -4,8 +4,8 @@
 // rounded (platform-model.js); and for another platform, as the model of that platform gives
 // them, in its format (encoding.js). They are the facts the module gives for its own sizes
 // (inspect.cpp), in the same name=value lines, so that one inspector shows both: what was read,
-// the class and sign, the value in full and in hexadecimal form, its encoding and its two
-// neighbours.
+// the class and sign (a value's bits counted by bigint-rounding.js), the value in full and in
+// hexadecimal form, its encoding and its two neighbours.
 'use strict';
 
 const model_facts = (() => {
@@ -18,7 +18,7 @@ const model_facts = (() => {
         if (value.m === 0n) {
             return 'zero';
         }
-        const top = platform_model.bit_length(value.m) - 1 + value.e;
+        const top = bigint_rounding.bit_length(value.m) - 1 + value.e;
         return top < format.min_exponent - 1 ? 'subnormal' : 'normal';
     }
 
@@ -40,7 +40,7 @@ const model_facts = (() => {
         if (value.m === 0n) {
             return `${sign}0x0p+0`;
         }
-        const top = platform_model.bit_length(value.m) - 1;
+        const top = bigint_rounding.bit_length(value.m) - 1;
         const fraction_bits = 4 * Math.ceil(top / 4);
         const fraction = (value.m - (1n << BigInt(top))) << BigInt(fraction_bits - top);
         const digits = fraction_bits === 0 ? '' : fraction.toString(16).padStart(fraction_bits / 4, '0').replace(/0+$/, '');

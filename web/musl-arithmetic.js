@@ -4,8 +4,8 @@
 // binary128 here, and what follows from those steps are the rules of musl that the platforms'
 // description names (a tiny value carried up unreported, a negative tail counted the wrong way,
 // hexadecimal values reported otherwise). The steps are the exact reference's own
-// (tests/reference/models/musl_model.cpp), in BigInt: each sum of musl's long double is rounded
-// to its 113 bits, to nearest with ties to even.
+// (tests/reference/models/musl_model.cpp), in BigInt (bigint-rounding.js): each sum of musl's
+// long double is rounded to its 113 bits, to nearest with ties to even.
 //
 // A value here is m·2^e with m a signed BigInt. Each conversion gives the long double that musl
 // converts to the size's type, { negative, m, e } with m ≥ 0 or an infinity, and whether it sets
@@ -16,7 +16,7 @@ const musl_arithmetic = (() => {
     const long_double_bits = 113;
     const int_max = 0x7fffffff;
 
-    const bit_length = (m) => (m === 0n ? 0 : m.toString(2).length);
+    const { bit_length, round_at } = bigint_rounding;
     const abs = (m) => (m < 0n ? -m : m);
 
     // m·2^e rounded to the long double's bits, to nearest with ties to even.
@@ -25,13 +25,7 @@ const musl_arithmetic = (() => {
         if (shift <= 0) {
             return { m, e };
         }
-        const magnitude = abs(m);
-        let q = magnitude >> BigInt(shift);
-        const rest = magnitude - (q << BigInt(shift));
-        const half = 1n << BigInt(shift - 1);
-        if (rest > half || (rest === half && (q & 1n) === 1n)) {
-            q += 1n;
-        }
+        const q = round_at(abs(m), 1n, shift).m;
         return { m: m < 0n ? -q : q, e: e + shift };
     }
 

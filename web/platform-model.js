@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What fpstored writes on a platform of the description (platforms.js) for a text, worked out
-// exactly with BigInt: the text read as C reads it; its exact value rounded into the platform's
-// format, to nearest with ties to even, below the smallest normal in the subnormal format and past
-// the largest finite value to infinity; what the C library reports of it, by the library's rules,
+// exactly with BigInt (bigint-rounding.js): the text read as C reads it; its exact value rounded
+// into the platform's format, to nearest with ties to even, below the smallest normal in the
+// subnormal format and past the largest finite value to infinity; what the C library reports of it, by the library's rules,
 // each one function here found by its name; and the line printf writes, or the command's message.
 // Nothing here touches the page.
 //
@@ -54,26 +54,7 @@ const platform_model = (() => {
         return decimal === null ? { kind: 'none', negative: false, length: 0 } : number('decimal', decimal);
     }
 
-    // The count of bits of x > 0.
-    function bit_length(x) {
-        const hex = x.toString(16);
-        return 4 * (hex.length - 1) + Number.parseInt(hex[0], 16).toString(2).length;
-    }
-
-    // n / d rounded to an integer, to nearest with ties to even, and the sign of rounded - exact.
-    function divide(n, d) {
-        const q = n / d;
-        const twice = 2n * (n - q * d);
-        if (twice > d || (twice === d && (q & 1n) === 1n)) {
-            return { m: q + 1n, sign: 1 };
-        }
-        return { m: q, sign: twice === 0n ? 0 : -1 };
-    }
-
-    // num / den rounded to a whole number of 2^q: the count of them, and the sign of the error.
-    function round_at(num, den, q) {
-        return q >= 0 ? divide(num, den << BigInt(q)) : divide(num << BigInt(-q), den);
-    }
+    const { bit_length, divide, round_at } = bigint_rounding;
 
     // a * 2^ea against b * 2^eb: -1, 0 or 1.
     function compare(a, ea, b, eb) {
@@ -467,6 +448,5 @@ const platform_model = (() => {
         return library.rules.every((r) => implemented(typeof r === 'string' ? r : r.name));
     }
 
-    return { read, after_blanks_and_sign, written, correctly_rounded, models, implemented, parameters, bit_length,
-        largest_of };
+    return { read, after_blanks_and_sign, written, correctly_rounded, models, implemented, parameters, largest_of };
 })();

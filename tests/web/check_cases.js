@@ -10,7 +10,7 @@
 const fs = require('fs');
 const { load } = require('./load_page_scripts.js');
 
-const { platform_model } = load(['platforms.js', 'musl-arithmetic.js', 'platform-model.js'], ['platform_model']);
+const { platform_model } = load(['platforms.js', 'bigint-rounding.js', 'musl-arithmetic.js', 'platform-model.js'], ['platform_model']);
 
 // A quoted text of a case line, its bytes as characters (\" \\ and \xHH undone).
 function unquoted(quoted) {

@@ -8,7 +8,7 @@ const assert = require('node:assert');
 const { load } = require('./load_page_scripts.js');
 
 const { exact_decimal, figures, platform_named } = load(
-    ['platforms.js', 'exact-decimal.js', 'musl-arithmetic.js', 'platform-model.js', 'encoding.js', 'shortest.js',
+    ['platforms.js', 'exact-decimal.js', 'bigint-rounding.js', 'musl-arithmetic.js', 'platform-model.js', 'encoding.js', 'shortest.js',
         'figures.js'],
     ['exact_decimal', 'figures', 'platform_named']);
 

@@ -12,7 +12,7 @@ const assert = require('node:assert');
 const { load } = require('./load_page_scripts.js');
 
 const { model_facts, figures } = load(
-    ['platforms.js', 'exact-decimal.js', 'musl-arithmetic.js', 'platform-model.js', 'encoding.js', 'shortest.js', 'figures.js',
+    ['platforms.js', 'exact-decimal.js', 'bigint-rounding.js', 'musl-arithmetic.js', 'platform-model.js', 'encoding.js', 'shortest.js', 'figures.js',
         'model-facts.js'],
     ['model_facts', 'figures']);
 

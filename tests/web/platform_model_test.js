@@ -8,7 +8,7 @@ const assert = require('node:assert');
 const { load } = require('./load_page_scripts.js');
 
 const { platforms, platform_model, figures } = load(
-    ['platforms.js', 'exact-decimal.js', 'musl-arithmetic.js', 'platform-model.js', 'encoding.js', 'shortest.js',
+    ['platforms.js', 'exact-decimal.js', 'bigint-rounding.js', 'musl-arithmetic.js', 'platform-model.js', 'encoding.js', 'shortest.js',
         'figures.js'],
     ['platforms', 'platform_model', 'figures']);
 const digits = { f: 11, d: 19, ld: 23 };

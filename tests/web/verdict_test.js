@@ -6,7 +6,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const { load } = require('./load_page_scripts.js');
 
-const { verdict } = load(['platforms.js', 'musl-arithmetic.js', 'platform-model.js', 'verdict.js'], ['verdict']);
+const { verdict } = load(['platforms.js', 'bigint-rounding.js', 'musl-arithmetic.js', 'platform-model.js', 'verdict.js'], ['verdict']);
 
 // The sentence as the page shows it, with its code pieces in backquotes.
 const sentence = (text, read) => verdict.of(text, read).map(([words, kind]) => (kind === 'code' ? `\`${words}\`` : words)).join('');
