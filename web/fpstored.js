@@ -382,14 +382,17 @@ const link = link_to(box, say_how_far, { chosen: chosen_platform, default: figur
     known: platforms.targets.map((t) => t.triplet) });
 
 // The box is as high as its text, within the style sheet's bounds. Its text wraps at any
-// character, so a longer text (wrapped as the last) never needs fewer lines: it can only grow
-// the box, which the box's scroll height tells without laying out the rest of the page. Any other
-// change measures the box at its own height, which lays the page out; so it is sized at most once
-// a frame, after the rows and inspectors are drawn, so that that layout is the frame's.
-let fitted = { length: Infinity, unwrapped: false };
+// character, so a longer text in a box as wide as before, wrapped in the same way, never needs
+// fewer lines: it can only grow the box, which the box's scroll height tells without laying out
+// the rest of the page. Any other change measures the box at its own height, which lays the page
+// out; so it is sized at most once a frame, after the rows and inspectors are drawn, so that that
+// layout is the frame's.
+let fitted = { length: Infinity, unwrapped: false, width: 0 };
 const fitting = once_a_frame(() => {
-    const now = { length: box.value.length, unwrapped: box.classList.contains('unwrapped') };
-    const longer = now.length > fitted.length && now.unwrapped === fitted.unwrapped;
+    const now = { length: box.value.length, unwrapped: box.classList.contains('unwrapped'),
+        width: box.clientWidth };
+    const longer = now.length > fitted.length && now.unwrapped === fitted.unwrapped &&
+        now.width === fitted.width;
     fitted = now;
     if (!longer) {
         box.style.height = 'auto';

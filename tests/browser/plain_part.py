@@ -20,6 +20,8 @@ What a row checks is one of:
 - ("box_after", CLICK, TEXT): after a click on CLICK, the box holds TEXT;
 - ("box_lines_after", TEXT, LINES, SCROLLS): once TEXT is put in the box as one change, the box
   is LINES lines high, and scrolls (its text has more lines) or not;
+- ("box_lines_when_wider", TEXT, LINES): TEXT put in the box while the page is narrowed to 20rem,
+  the page widened again, and a 0 added to the text: the box is LINES lines high;
 - ("box_after_key", SELECTOR, KEY, TEXT): after KEY with the focus on SELECTOR, the box holds
   TEXT;
 - ("all_after", CLICK, SELECTOR): after a click on CLICK, the element shows every character of
@@ -69,6 +71,7 @@ CHECKS = [
     # The box as high as its text, up to six lines.
     ("the box grows with its text", "1", 1280, ("box_lines_after", "1\n2\n3", 3, False)),
     ("the box shrinks with its text", "#1%0A2%0A3%0A4", 380, ("box_lines_after", "5", 1, False)),
+    ("the box shrinks when the page widens", "1", 1280, ("box_lines_when_wider", "0." + "1234567890" * 10, 1)),
     ("the box stops growing at six lines", "1", 380, ("box_lines_after", "1\n2\n3\n4\n5\n6\n7\n8", 6, True)),
     # The width used, and nothing sideways.
     ("64 bits on one line", "0.1", 1280, ("one_line", "#d-bits")),
@@ -226,6 +229,14 @@ def wrong(page, check):
         if [got_lines, got_scrolls] == [lines, scrolls]:
             return None
         return f"after {text!r} the box is {got_lines} lines high and {'scrolls' if got_scrolls else 'does not scroll'}"
+    if how == "box_lines_when_wider":
+        text, lines = what
+        page.script("document.querySelector('main').style.maxWidth = '20rem'")
+        page.update(text)
+        page.script("document.querySelector('main').style.maxWidth = ''")
+        page.update(text + "0")
+        got_lines, _ = page.script(BOX_LINES)
+        return None if got_lines == lines else f"once the page is wider the box is {got_lines} lines high"
     if how == "box_after_key":
         selector, key, text = what
         page.script("document.querySelector(arguments[0]).focus()", selector)
