@@ -11,17 +11,18 @@
 function once_a_frame(work, after) {
     let waits = false; // work asked for while the page has not been drawn since it was done
     let recent = false; // work was done since the page was last drawn
-    let frame = 0;
+    let asked = false; // a frame is asked for
 
     function in_frame() {
-        frame = 0;
+        asked = false;
         recent = waits;
         if (!waits) {
             return;
         }
         // What is done now is drawn in this frame: a change after it waits for the next.
         waits = false;
-        frame = requestAnimationFrame(in_frame);
+        asked = true;
+        requestAnimationFrame(in_frame);
         try {
             work();
         } finally {
@@ -31,8 +32,9 @@ function once_a_frame(work, after) {
 
     return {
         ask() {
-            if (frame === 0) {
-                frame = requestAnimationFrame(in_frame);
+            if (!asked) {
+                asked = true;
+                requestAnimationFrame(in_frame);
             }
             if (recent) {
                 waits = true;

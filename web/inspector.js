@@ -69,7 +69,7 @@ const inspector = (() => {
             }
         });
         own.bits.addEventListener('keydown', (event) => {
-            const keys = own.keys;
+            const { keys } = own;
             const at = keys.indexOf(document.activeElement);
             if (at >= 0 && (event.key === 'Enter' || event.key === ' ')) {
                 event.preventDefault();

@@ -2,8 +2,9 @@
 // What fpstored writes on a platform of the description (platforms.js) for a text, worked out
 // exactly with BigInt (bigint-rounding.js): the text read as C reads it; its exact value rounded
 // into the platform's format, to nearest with ties to even, below the smallest normal in the
-// subnormal format and past the largest finite value to infinity; what the C library reports of it, by the library's rules,
-// each one function here found by its name; and the line printf writes, or the command's message.
+// subnormal format and past the largest finite value to infinity; what the C library reports of
+// it, by the library's rules, each one function here found by its name; and the line printf
+// writes, or the command's message.
 // Nothing here touches the page.
 //
 // A value is { negative, m, e }, the magnitude m * 2^e with m a BigInt, or { negative, kind } for
