@@ -1,8 +1,7 @@
 # SPDX-License-Identifier: MIT
-# The platforms' description (cmake/platforms.json) in the forms its readers take: tables of rows
-# for the tests' C++ (platform_description_cpp), and a script for the page
-# (platform_description_js). Each is written at configure time, and a change of the description
-# configures anew.
+# The platforms' description (cmake/platforms.json) as the tests' C++ takes it: tables of rows
+# (platform_description_cpp), written at configure time; a change of the description configures
+# anew. The page and its node tests import the description as it is (web/pure/description.js).
 set(FPSTORED_PLATFORMS_JSON ${CMAKE_CURRENT_LIST_DIR}/platforms.json)
 
 function(platform_description_read variable)
@@ -132,26 +131,4 @@ function(platform_description_cpp dir)
         string(APPEND rows "PLATFORM_TARGET(${fields})\n")
     endforeach()
     file(CONFIGURE OUTPUT ${dir}/platform_targets.def CONTENT "@rows@" @ONLY)
-endfunction()
-
-# Writes FILE, the page's copy: a script whose names are platforms, the description, and
-# platform_named, its lookups by name.
-function(platform_description_js file)
-    platform_description_read(json)
-    string(STRIP "${json}" json)
-    file(CONFIGURE OUTPUT ${file} CONTENT
-"// SPDX-License-Identifier: MIT
-// The platforms fpstored is checked on, written from cmake/platforms.json when the page is built.
-'use strict';
-
-const platforms = Object.freeze(@json@);
-
-// An entry of the description by its name (a target by its triplet).
-const platform_named = Object.freeze({
-    format: (name) => platforms.formats.find((format) => format.name === name),
-    rule: (name) => platforms.rules.find((rule) => rule.name === name),
-    library: (name) => platforms.libraries.find((library) => library.name === name),
-    target: (triplet) => platforms.targets.find((target) => target.triplet === triplet),
-});
-" @ONLY)
 endfunction()

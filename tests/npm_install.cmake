@@ -4,7 +4,7 @@
 # npm install -g --prefix PREFIX ./fpstored-VERSION.tgz.
 # Usage: cmake -DNPM=path -DNPM_NODE=path -DNODE=path -DPACKAGE=path -DPREFIX=folder -P npm_install.cmake
 #   NPM_NODE runs npm here; NODE is the node the package is checked for.
-include(${CMAKE_CURRENT_LIST_DIR}/npm_limit.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/npm-limit.cmake)
 if(NOT NPM)
     message(FATAL_ERROR "npm not found: install Debian's npm package")
 endif()

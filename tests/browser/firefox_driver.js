@@ -22,10 +22,10 @@ const with_alt = { alt_up: 'ArrowUp', alt_down: 'ArrowDown' };
 // Runs a function body in the page with its arguments, as WebDriver's execute_script does; the
 // async form adds a callback that settles it.
 function run_body(body, args) {
-    return new Function(body).apply(null, args); // eslint-disable-line no-new-func
+    return new Function(body).apply(null, args);
 }
 function run_body_async(body, args) {
-    return new Promise((done) => new Function(body).apply(null, [...args, done])); // eslint-disable-line no-new-func
+    return new Promise((done) => new Function(body).apply(null, [...args, done]));
 }
 
 // The driver's operations on the started browser and its page, by the names drivers.py calls.
@@ -62,6 +62,8 @@ function operations(browser, page) {
             return null;
         },
         accessible_name: async (id) => {
+            // These functions run in the page, where axe-core and the document are.
+            /* global axe, document */
             if (!(await page.evaluate(() => typeof axe === 'object'))) {
                 await page.evaluate(require('axe-core').source);
             }

@@ -54,7 +54,6 @@ def bit_picture(got, size):
     return wrong
 
 
-
 # A walk in each size, one move a row: how it is made (a text typed, a step button, Alt and an
 # arrow key in the box, every fraction bit flipped, the sign bit flipped), where it lands (an
 # extreme of the size's format, platform_facts.EXTREMES, "0", "inf", or "-" and an extreme), and

@@ -8,8 +8,10 @@ import sys
 import time
 import urllib.parse
 
-from platform_facts import SIZES
-NAMES = {"f": "float", "d": "double", "ld": "long double"}
+from platform_facts import COMMAND, PAGE_PLATFORM, SIZES
+
+# Each size's C type, by its selector.
+NAMES = {size["selector"]: size["type"] for size in COMMAND["sizes"]}
 
 
 def fail(message):
@@ -73,19 +75,19 @@ class Page:
         self.hold_model_against_module(shown)
         return shown
 
-    # Run in the page: for each row that is a run of the module on the page's own platform, what
-    # the page's model writes there, where that is not the row: [size, row, status, model's].
+    # Run in the page, through its test interface: for each row that is a run of the module on
+    # the page's own platform, what the page's model writes there, where that is not the row:
+    # [size, row, status, model's].
     MODEL_AGAINST_MODULE = """
-        const text = document.getElementById('number').value;
-        if (typeof platform_model === 'undefined' ||
-            document.getElementById('platform').value !== figures.own_platform) {
+        const own = arguments[0];
+        if (window.fpstored === undefined || document.getElementById('platform').value !== own) {
             return null;
         }
         const differences = [];
         for (const size of ['f', 'd', 'ld']) {
             const row = document.getElementById(size);
             if (row.hasAttribute('data-status')) {
-                const model = platform_model.written(figures.own_platform, size, text, digits_after_point[size]);
+                const model = window.fpstored.modelled(size);
                 if (model.text !== row.textContent || String(model.status) !== row.dataset.status) {
                     differences.push([size, row.textContent, row.dataset.status, `${model.text} (${model.status})`]);
                 }
@@ -94,7 +96,7 @@ class Page:
         return differences;"""
 
     def hold_model_against_module(self, text):
-        differences = self.script(self.MODEL_AGAINST_MODULE)
+        differences = self.script(self.MODEL_AGAINST_MODULE, PAGE_PLATFORM)
         if differences is None:
             return
         for size, row, status, model in differences:

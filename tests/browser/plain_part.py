@@ -305,17 +305,17 @@ return stops.length - stops.indexOf(box) - 1;
 """
 
 
-# Run in the page: each size's format as the module's numeric_limits and sizeof give it.
+# Run in the page, through its test interface: each size's format as the module's numeric_limits
+# and sizeof give it.
 MODULE_LIMITS = """
-const tool = window.fpstored.module();
-return ['f', 'd', 'ld'].map((size, i) => figures.fields_of(tool.UTF8ToString(tool._fpstored_limits(i))));
+return arguments[0].map((size) => window.fpstored.limits(size));
 """
 
 
 def limits_differences(page):
     """Where the module's own formats differ from the description's for the page's platform."""
     wrong_sizes = []
-    for size, limits in zip(SIZES, page.script(MODULE_LIMITS)):
+    for size, limits in zip(SIZES, page.script(MODULE_LIMITS, list(SIZES))):
         got = {name: value for name, value in limits.items() if name != "digits"}
         form = format_of(size)
         want = {name: str(form[name]) for name in ("precision", "min_exponent", "max_exponent")}
@@ -323,6 +323,32 @@ def limits_differences(page):
         if got != want:
             wrong_sizes.append(f"{size}: the module has {got}, the description {want}")
     return wrong_sizes
+
+
+# Run in the page: its policy, and what becomes of a request from it: the directive of the policy
+# that refused it, or null when it was not refused so within 5 s.
+POLICY_AND_REQUEST = """
+const done = arguments[arguments.length - 1];
+const policy = document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.content ?? null;
+const timer = setTimeout(() => done([policy, null]), 5000);
+document.addEventListener('securitypolicyviolation', (event) => {
+    clearTimeout(timer);
+    done([policy, event.effectiveDirective ?? event.violatedDirective]);
+}, { once: true });
+fetch('http://127.0.0.1:9/').catch(() => {});
+"""
+
+
+def policy_problems(page):
+    """Where the page's policy does not keep every request in: it must allow nothing by default,
+    and a fetch from the page must be refused by it."""
+    policy, refused_by = page.driver.script_async(POLICY_AND_REQUEST)
+    problems = []
+    if policy is None or not policy.startswith("default-src 'none'"):
+        problems.append(f"the page's policy is {policy!r}, not one that begins with default-src 'none'")
+    if refused_by not in ("connect-src", "default-src"):
+        problems.append(f"a fetch from the page was not refused by its policy (refused by {refused_by!r})")
+    return problems
 
 
 def check_plain(start, url, failures):
@@ -338,6 +364,7 @@ def check_plain(start, url, failures):
                     failures.append(f"{name} ({text!r}, {width} px): {problem}")
             if width == 1280:
                 failures.extend(f"the page's own formats: {w}" for w in limits_differences(page))
+                failures.extend(f"the page's policy: {p}" for p in policy_problems(page))
                 for text in ("0.1", "4e-4951"):
                     page.open("#" + urllib.parse.quote(text))
                     print(f"  {text} at {width} px: {page.script(TAB_STOPS)} Tab stops after the box")

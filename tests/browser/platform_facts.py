@@ -1,14 +1,16 @@
 # SPDX-License-Identifier: MIT
 """The formats of the page's own platform, from the platforms' description (cmake/platforms.json)
-that the page's copy is written from: their widths and, in C99 hexadecimal notation, their
-extremes."""
+that the page imports: their widths and, in C99 hexadecimal notation, their extremes; and what
+the command reads and writes (cmake/command.json): its sizes, messages and argument limit."""
 
 import json
 from pathlib import Path
 
-DESCRIPTION = json.loads((Path(__file__).resolve().parents[2] / "cmake" / "platforms.json").read_text())
+CMAKE = Path(__file__).resolve().parents[2] / "cmake"
+DESCRIPTION = json.loads((CMAKE / "platforms.json").read_text())
+COMMAND = json.loads((CMAKE / "command.json").read_text())
 # The platform whose C library the page's module runs.
-PAGE_PLATFORM = "wasm32-emscripten"
+PAGE_PLATFORM = DESCRIPTION["page_platform"]
 
 
 def target_named(triplet):
@@ -42,7 +44,8 @@ def extremes(form):
             "smallest_normal": f"0x1p{low - 1}", "largest": f"0x1.{fraction}p{high - 1}"}
 
 
-SIZES = ("f", "d", "ld")
+SIZES = tuple(size["selector"] for size in COMMAND["sizes"])
+LONGEST_ARGUMENT = COMMAND["longest_argument"]
 BITS = {size: format_of(size)["bits"] for size in SIZES}
 EXPONENT_BITS = {size: format_of(size)["exponent_bits"] for size in SIZES}
 EXTREMES = {size: extremes(format_of(size)) for size in SIZES}

@@ -12,6 +12,7 @@ each row should show.
 import time
 
 from page import NAMES, SIZES, Page, short
+from platform_facts import LONGEST_ARGUMENT
 
 # Run in the page: COUNT of N updates of the box through its input event, from the FROMth,
 # alternating between the texts, in slices that let the page breathe; the stack pointer and the
@@ -51,7 +52,8 @@ def soak(driver, texts, n, part=10000):
     return said
 
 
-TOO_LONG = "Not run: the text is {} bytes long, and a command-line argument can be 131,071 at most."
+TOO_LONG = ("Not run: the text is {} bytes long, and a command-line argument can be "
+            f"{LONGEST_ARGUMENT:,} at most.")
 
 
 class Expect:
@@ -232,8 +234,9 @@ SCENARIOS = [
     ("0.1 after a 2 MB text", shows("0.1")),
     ("a 6 MB text", shows("1", 6 << 20, too_long(6 << 20))),
     ("0.1 after a 6 MB text", shows("0.1")),
-    ("131,071 bytes", shows("1", 131071)),
-    ("65,536 two-byte characters, 131,072 bytes in UTF-8", shows("\u00e9", 65536, too_long(131072))),
+    (f"{LONGEST_ARGUMENT:,} bytes", shows("1", LONGEST_ARGUMENT)),
+    (f"{(LONGEST_ARGUMENT + 1) // 2:,} two-byte characters, {LONGEST_ARGUMENT + 1:,} bytes in UTF-8",
+     shows("\u00e9", (LONGEST_ARGUMENT + 1) // 2, too_long(LONGEST_ARGUMENT + 1))),
     ("a run that traps", trap),
     ("the rows' names", names),
     ("the fragment's pace", fragment_pace),

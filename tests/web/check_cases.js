@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The page's model of a platform (web/platform-model.js) against the exact reference: every case
+// The page's model of a platform (web/pure/platform-model.js) against the exact reference: every case
 // of a case file that write_cases made for a target, each text given to the model for that target
 // as the command would be, and what the model writes held against the case's outcome (its line or
 // out of range or not a number, or the line a known fault may write instead). Prints the count of
 // cases and of mismatches, each mismatch with its text, and exits 1 on any mismatch or on a file
 // that holds no case.
 // Usage: node check_cases.js CASE_FILE TRIPLET
-'use strict';
-const fs = require('fs');
-const { load } = require('./load_page_scripts.js');
-
-const { platform_model } = load(['platforms.js', 'bigint-rounding.js', 'musl-arithmetic.js', 'platform-model.js'], ['platform_model']);
+import fs from 'node:fs';
+import { message } from '../../web/pure/command.js';
+import * as platform_model from '../../web/pure/platform-model.js';
 
 // A quoted text of a case line, its bytes as characters (\" \\ and \xHH undone).
 function unquoted(quoted) {
@@ -36,10 +34,9 @@ function agrees(c, got) {
     if (c.outcome === 'line') {
         const alternative = c.latitude.startsWith('or_line:') ? c.latitude.slice('or_line:'.length) : null;
         return got.status === 0 && (got.text === c.line || got.text === alternative) ||
-            (c.latitude === 'or_out_of_range' && got.text.startsWith('That number is out of range'));
+            (c.latitude === 'or_out_of_range' && got.text === message('out_of_range', c.size));
     }
-    const message = c.outcome === 'out_of_range' ? 'That number is out of range' : 'That\'s not a valid number';
-    return got.status === 2 && got.text.startsWith(message);
+    return got.status === 2 && got.text === message(c.outcome === 'out_of_range' ? 'out_of_range' : 'invalid', c.size);
 }
 
 function check(file, triplet) {

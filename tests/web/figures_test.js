@@ -2,15 +2,11 @@
 // Known answers of the inspector's figures (figures.js on exact-decimal.js), from a module's answer
 // written here by hand: the error in units in the last place, the interval stored as the value and
 // its ends, for texts whose figures were worked out apart from the page, with Python's fractions.
-'use strict';
-const test = require('node:test');
-const assert = require('node:assert');
-const { load } = require('./load_page_scripts.js');
-
-const { exact_decimal, figures, platform_named } = load(
-    ['platforms.js', 'exact-decimal.js', 'bigint-rounding.js', 'musl-arithmetic.js', 'platform-model.js', 'encoding.js', 'shortest.js',
-        'figures.js'],
-    ['exact_decimal', 'figures', 'platform_named']);
+import test from 'node:test';
+import assert from 'node:assert';
+import * as exact_decimal from '../../web/pure/exact-decimal.js';
+import * as figures from '../../web/pure/figures.js';
+import { platform_named } from '../../web/pure/description.js';
 
 // A module's answer for a double, as inspect.cpp writes it: one name=value line a field.
 function answer(fields) {
@@ -106,7 +102,7 @@ test('the page takes each size\'s format from the description of its own platfor
 
 test('an encoding in memory: the byte order, sizeof bytes, and xx for the unused ones', () => {
     // [format, encoding most significant first, sizeof, byte order, in memory]
-    const cases = [
+    const layouts = [
         ['binary64', '3fb999999999999a', 8, 'little', '9a9999999999b93f'],
         ['binary128', '3ffb999999999999999999999999999a', 16, 'big', '3ffb999999999999999999999999999a'],
         ['x87', '3ffbcccccccccccccccd', 16, 'little', 'cdccccccccccccccfb3fxxxxxxxxxxxx'],
@@ -115,7 +111,7 @@ test('an encoding in memory: the byte order, sizeof bytes, and xx for the unused
         // each double of a pair in the byte order, the high one first
         ['double-double', '3fb999999999999abc5999999999999a', 16, 'little', '9a9999999999b93f9a999999999959bc'],
     ];
-    for (const [name, hex, stored, order, memory] of cases) {
+    for (const [name, hex, stored, order, memory] of layouts) {
         assert.strictEqual(figures.memory_of(hex, platform_named.format(name), stored, order), memory,
             `${name} in ${stored} bytes`);
     }
@@ -125,7 +121,7 @@ test('a mark on the number line: where a value lies between two others, however 
     const zeros = '0'.repeat(5000);
     const nines = '9'.repeat(5000);
     // [v, lo, hi, where v lies]
-    const cases = [
+    const points = [
         ['2', '1', '3', 0.5],
         ['0', '-1', '1', 0.5],
         ['-0.5', '-1', '1', 0.25],
@@ -141,7 +137,7 @@ test('a mark on the number line: where a value lies between two others, however 
         ['0', '1', '3', 0],
         ['1', '1', '1', 0],
     ];
-    for (const [v, lo, hi, at] of cases) {
+    for (const [v, lo, hi, at] of points) {
         const got = exact_decimal.position(exact_decimal.parse(v), exact_decimal.parse(lo), exact_decimal.parse(hi));
         assert.ok(at === 0 ? got === 0 : Math.abs(got - at) <= 1e-12 * at,
             `${v.slice(0, 12)}… from ${lo.slice(0, 12)}… to ${hi.slice(0, 12)}…: ${got}, not ${at}`);

@@ -2,10 +2,9 @@
 // Work that follows the box at most once a frame, under node's own test runner, with the
 // browser's frames played by hand: each test asks for work between frames and checks what was
 // done, when, and for which change.
-'use strict';
-const test = require('node:test');
-const assert = require('node:assert');
-const { load } = require('./load_page_scripts.js');
+import test from 'node:test';
+import assert from 'node:assert';
+import { once_a_frame } from '../../web/page/frames.js';
 
 // A page's frames: requestAnimationFrame queues a callback for the next frame, and draw() runs
 // the ones queued before it, as a browser does before it draws.
@@ -29,9 +28,9 @@ function frames() {
 // shown the changes the page said it had caught up with after a frame's work.
 function fixture() {
     const page = frames();
-    const { once_a_frame } = load(['frames.js'], ['once_a_frame'], page);
     const state = { change: 0, done: [], shown: [] };
-    const work = once_a_frame(() => state.done.push(state.change), () => state.shown.push(state.change));
+    const work = once_a_frame(() => state.done.push(state.change), () => state.shown.push(state.change),
+        page.requestAnimationFrame);
     const change = () => {
         state.change += 1;
         work.ask();

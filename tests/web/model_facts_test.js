@@ -6,15 +6,10 @@
 // as their manuals lay them out (m68k's 16 unused bits after the exponent, and its lowest normal
 // binade at a biased exponent of 0); and double-double's two doubles, from Python's fractions
 // (the text rounded to 106 bits, the high double the nearest to that, the low double the rest).
-'use strict';
-const test = require('node:test');
-const assert = require('node:assert');
-const { load } = require('./load_page_scripts.js');
-
-const { model_facts, figures } = load(
-    ['platforms.js', 'exact-decimal.js', 'bigint-rounding.js', 'musl-arithmetic.js', 'platform-model.js', 'encoding.js', 'shortest.js', 'figures.js',
-        'model-facts.js'],
-    ['model_facts', 'figures']);
+import test from 'node:test';
+import assert from 'node:assert';
+import * as model_facts from '../../web/pure/model-facts.js';
+import * as figures from '../../web/pure/figures.js';
 
 // [format, text, encoding]
 const cases = [

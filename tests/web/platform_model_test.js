@@ -2,17 +2,14 @@
 // Known answers of the page's model of the platforms (platform-model.js): what fpstored writes on
 // a target for a text, where the platforms' formats and C libraries part. The check against every
 // case of the exact reference is check_cases.js; these are the answers a reader can check by eye.
-'use strict';
-const test = require('node:test');
-const assert = require('node:assert');
-const { load } = require('./load_page_scripts.js');
+import test from 'node:test';
+import assert from 'node:assert';
+import * as platform_model from '../../web/pure/platform-model.js';
+import { message, size_named, sizes } from '../../web/pure/command.js';
+import * as figures from '../../web/pure/figures.js';
+import { platforms } from '../../web/pure/description.js';
 
-const { platforms, platform_model, figures } = load(
-    ['platforms.js', 'exact-decimal.js', 'bigint-rounding.js', 'musl-arithmetic.js', 'platform-model.js', 'encoding.js', 'shortest.js',
-        'figures.js'],
-    ['platforms', 'platform_model', 'figures']);
-const digits = { f: 11, d: 19, ld: 23 };
-const out_of_range = { f: 'stof', d: 'stod', ld: 'stold' };
+const digits = Object.fromEntries(sizes.map((size) => [size, size_named(size).digits]));
 
 const cases = [
     // [what, target, size, text, line (status 0) or null for out of range]
@@ -61,7 +58,7 @@ for (const [what, target, size, text, line] of cases) {
     test(`${what}: ${text.length > 40 ? `${text.slice(0, 40)}…` : text} as ${size} on ${target}`, () => {
         const got = platform_model.written(target, size, text, digits[size]);
         if (line === null) {
-            assert.deepStrictEqual([got.status, got.text], [2, `That number is out of range (${out_of_range[size]}: out of range).`]);
+            assert.deepStrictEqual([got.status, got.text], [2, message('out_of_range', size)]);
         } else {
             assert.strictEqual(got.status, 0);
             assert.ok(got.text.startsWith(line), `${got.text} does not begin with ${line}`);
@@ -72,7 +69,7 @@ for (const [what, target, size, text, line] of cases) {
 test('nothing read is not a valid number, on every target', () => {
     for (const target of platforms.targets) {
         const got = platform_model.written(target.triplet, 'd', 'abc', digits.d);
-        assert.deepStrictEqual([got.status, got.text], [2, 'That\'s not a valid number (stod: invalid argument).']);
+        assert.deepStrictEqual([got.status, got.text], [2, message('invalid', 'd')]);
     }
 });
 

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The page's copy of the platforms' description holds together: each name it uses is one it
 // defines, and each format's encoding has room for exactly its precision and exponent range.
-'use strict';
-const test = require('node:test');
-const assert = require('node:assert');
-const { load } = require('./load_page_scripts.js');
+import test from 'node:test';
+import assert from 'node:assert';
+import { platforms } from '../../web/pure/description.js';
 
-const { platforms } = load(['platforms.js'], ['platforms']);
 const names = (list) => new Set(list.map((entry) => entry.name));
 
 test('every target, library and rule names what the description defines', () => {

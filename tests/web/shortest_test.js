@@ -3,12 +3,10 @@
 // worked out by hand in each format, and against JavaScript's own shortest form of a double
 // (Number.prototype.toString, which is the shortest text that reads back, the nearest of
 // several) for doubles of every kind.
-'use strict';
-const test = require('node:test');
-const assert = require('node:assert');
-const { load } = require('./load_page_scripts.js');
-
-const { exact_decimal, shortest_text } = load(['exact-decimal.js', 'shortest.js'], ['exact_decimal', 'shortest_text']);
+import test from 'node:test';
+import assert from 'node:assert';
+import * as exact_decimal from '../../web/pure/exact-decimal.js';
+import * as shortest_text from '../../web/pure/shortest.js';
 
 // A binary format by its precision (the leading bit included) and its exponent range.
 const formats = {
@@ -94,6 +92,7 @@ test("every kind of double, against JavaScript's shortest form", () => {
         return state;
     };
     const doubles = [Number.MIN_VALUE, Number.MAX_VALUE, 2 ** -1022, 2 ** -1022 - 2 ** -1074, 1e23,
+        // eslint-disable-next-line no-loss-of-precision -- read as 2^53, a tie rounded to even
         5e-324, 9007199254740993, 0.3, 2 ** 1023];
     for (let i = 0; i < 20000; i++) {
         const word = next();

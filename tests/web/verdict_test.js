@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The page's verdict on what was read of a text, under node's own test runner: a table of texts,
 // each with how much the conversion read of it and the sentence the page must show.
-'use strict';
-const test = require('node:test');
-const assert = require('node:assert');
-const { load } = require('./load_page_scripts.js');
-
-const { verdict } = load(['platforms.js', 'bigint-rounding.js', 'musl-arithmetic.js', 'platform-model.js', 'verdict.js'], ['verdict']);
+import test from 'node:test';
+import assert from 'node:assert';
+import * as verdict from '../../web/pure/verdict.js';
 
 // The sentence as the page shows it, with its code pieces in backquotes.
 const sentence = (text, read) => verdict.of(text, read).map(([words, kind]) => (kind === 'code' ? `\`${words}\`` : words)).join('');

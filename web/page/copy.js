@@ -3,10 +3,9 @@
 // or where there is none or it does not answer within a second (a page opened from a file, say),
 // through the selection. The button says whether it worked for a moment; its data-copied says it
 // until the next copy, yes or no.
-'use strict';
 
 // Makes each button of copies copy the row of rows of its size.
-function copy_buttons(rows, copies) {
+export function copy_buttons(rows, copies) {
     const clipboard_wait = 1000;
 
     async function copy_line(size) {

@@ -3,12 +3,11 @@
 // page opens it with the same number; and, where the rows are another platform's than the page's
 // own, "&on=" and that platform's triplet after it. The text's own "&" is percent-encoded, so a
 // fragment of any earlier link, which holds the text alone, reads as it did.
-'use strict';
 
 // The fragment of the page's URL following the box and the platform: platform.chosen() gives
 // the triplet chosen, platform.default the page's own, platform.known every one there is.
 // written() is called after each write.
-function link_to(box, written, platform) {
+export function link_to(box, written, platform) {
     const marker = '&on=';
 
     // The fragment as text and triplet: a trailing marker with a known triplet, or none.

@@ -1,10 +1,10 @@
 # SPDX-License-Identifier: MIT
-# Installs the npm tools of the browser test (puppeteer-core, axe-core, vnu-jar) at the versions
-# package.json beside this file pins, from the npm registry into FOLDER; a folder that holds them
-# already is kept.
-# Usage: cmake -DNPM=path -DFOLDER=folder -P tools.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/../npm_limit.cmake)
-set(wanted "${CMAKE_CURRENT_LIST_DIR}/package.json")
+# Installs npm tools at the versions that the manifest MANIFEST (a package.json) pins, from the
+# npm registry into FOLDER; a folder that holds them already is kept. The browser test's tools,
+# the page's bundler and the linter are each installed so, into a folder of the build.
+# Usage: cmake -DNPM=path -DMANIFEST=package.json -DFOLDER=folder -P npm-tools.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/npm-limit.cmake)
+set(wanted "${MANIFEST}")
 file(READ "${wanted}" manifest)
 string(JSON dependencies GET "${manifest}" dependencies)
 string(JSON count LENGTH "${dependencies}")

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: MIT
+// The page's modules as a whole, read as text: each import names a file that is there; the
+// imports form no circle; every module is reached from the page's entry, so that none is left out
+// of the page; and the pure layer (web/pure) imports only itself and the JSON descriptions of
+// cmake/, never a renderer of web/page.
+import test from 'node:test';
+import assert from 'node:assert';
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
+import { dirname, join, relative, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const web = join(root, 'web');
+const entry = join(web, 'page', 'main.js');
+
+// Every JavaScript file below a folder.
+function scripts(folder) {
+    return readdirSync(folder, { withFileTypes: true }).flatMap((item) => {
+        const path = join(folder, item.name);
+        return item.isDirectory() ? scripts(path) : item.name.endsWith('.js') ? [path] : [];
+    });
+}
+
+// The files a module imports, as paths, in the order it names them.
+function imports_of(file) {
+    const text = readFileSync(file, 'utf8');
+    return [...text.matchAll(/^(?:import|export)\s[^;]*?from\s+'([^']+)'/gm)].map(([, name]) => {
+        assert.ok(name.startsWith('.'), `${relative(root, file)} imports ${name}, not a file of the project`);
+        return resolve(dirname(file), name);
+    });
+}
+
+// The graph of the modules from the page's entry: each module reached, with what it imports.
+function graph(files) {
+    const edges = new Map(files.map((file) => [file, imports_of(file)]));
+    for (const [file, imported] of edges) {
+        for (const name of imported) {
+            assert.ok(existsSync(name), `${relative(root, file)} imports ${relative(root, name)}, which is not there`);
+        }
+    }
+    return edges;
+}
+
+// A circle of imports, as the files in it, or null: a depth-first walk from each module.
+function circle(edges) {
+    const state = new Map(); // file -> 'open' while it is walked, 'done' after
+    const path = [];
+    function walk(file) {
+        if (state.get(file) === 'done') {
+            return null;
+        }
+        if (state.get(file) === 'open') {
+            return [...path.slice(path.indexOf(file)), file];
+        }
+        state.set(file, 'open');
+        path.push(file);
+        for (const next of (edges.get(file) ?? []).filter((name) => name.endsWith('.js'))) {
+            const found = walk(next);
+            if (found !== null) {
+                return found;
+            }
+        }
+        path.pop();
+        state.set(file, 'done');
+        return null;
+    }
+    for (const file of edges.keys()) {
+        const found = walk(file);
+        if (found !== null) {
+            return found;
+        }
+    }
+    return null;
+}
+
+const files = scripts(web);
+
+test('the page has modules, and its entry among them', () => {
+    assert.ok(files.length > 10, `only ${files.length} modules in web/`);
+    assert.ok(files.includes(entry));
+});
+
+test('the imports form no circle', () => {
+    const found = circle(graph(files));
+    assert.strictEqual(found, null, found && `a circle: ${found.map((file) => relative(web, file)).join(' → ')}`);
+});
+
+test('every module of web/ is reached from the page\'s entry', () => {
+    const edges = graph(files);
+    const reached = new Set();
+    const visit = (file) => {
+        if (!reached.has(file)) {
+            reached.add(file);
+            (edges.get(file) ?? []).forEach(visit);
+        }
+    };
+    visit(entry);
+    assert.deepStrictEqual(files.filter((file) => !reached.has(file)).map((file) => relative(web, file)), []);
+});
+
+test('the pure layer imports only itself and the descriptions', () => {
+    const pure = join(web, 'pure');
+    const cmake = join(root, 'cmake');
+    const wrong = [];
+    for (const file of files.filter((name) => name.startsWith(pure))) {
+        for (const name of imports_of(file)) {
+            const inside = name.startsWith(pure + '/') && name.endsWith('.js');
+            const description = name.startsWith(cmake + '/') && name.endsWith('.json');
+            if (!inside && !description) {
+                wrong.push(`${relative(web, file)} imports ${relative(root, name)}`);
+            }
+        }
+    }
+    assert.deepStrictEqual(wrong, []);
+});

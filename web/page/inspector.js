@@ -1,0 +1,380 @@
+// SPDX-License-Identifier: MIT
+// The inspector under each row of the page: what the C library made of the text in that size
+// (web/inspect.cpp gives its facts in one call), laid out with the figures that follow from them
+// (figures.js). Its elements have the ids S-PART (f-read, d-exact, ld-bits, …) and
+// carry what they show in data attributes, for tests; the step buttons and the bits hand the
+// text of a new value to the page. Its words come from inspection-words.js.
+import * as exact_decimal from '../pure/exact-decimal.js';
+import * as figures from '../pure/figures.js';
+import { class_words, fields_words, flipped, interval_words, report_words } from '../pure/inspection-words.js';
+import * as shortest_text from '../pure/shortest.js';
+import * as digits from './digits.js';
+
+const types = figures.types;
+const parts = {};
+
+// The encoding's text: from_encoding(hex, size, format name) gives the text of the value whose
+// encoding is hex, which the page works out (set_encoder).
+let from_encoding = null;
+
+// The inspector of a size, made from the page's template under its row; `shortest` is the element
+// beside the row that shows its shortest text, and `box` the page's number box. move(size, text)
+// is called with the text of a value that a step or a bit flip asks for.
+function create(size, { template, row, shortest, box, move }) {
+    const type = types[size];
+    const element = template.content.firstElementChild.cloneNode(true);
+    const own = { element, facts: null, box };
+    for (const part of element.querySelectorAll('[data-part]')) {
+        part.id = `${size}-${part.dataset.part}`;
+        own[part.dataset.part] = part;
+    }
+    own.type.textContent = type.name;
+    own.shortest = shortest;
+    create_bits(own, size, move);
+    own['use-shortest'].addEventListener('click', () => own.shortest_text && move(size, own.shortest_text));
+    own['use-shortest'].setAttribute('aria-label', `Put it in the box: the ${type.name}'s shortest text`);
+    own.down.addEventListener('click', () => own.facts && move(size, own.facts.prev_hex));
+    own.up.addEventListener('click', () => own.facts && move(size, own.facts.next_hex));
+    for (const part of ['exact', 'error', 'prev', 'next', 'interval']) {
+        own[part].addEventListener('click', digits.show_all);
+    }
+    // Whether a value field scrolls is measured when its size changes, as the page is laid
+    // out anyway, not by asking for a layout of its own; without ResizeObserver, after each
+    // show.
+    own.resized = typeof ResizeObserver === 'function' ? new ResizeObserver(() => focusable_when_scrolling(own)) : null;
+    for (const part of ['exact', 'error', 'prev', 'next', 'interval']) {
+        own.resized?.observe(own[part]);
+    }
+    // An inspector off the screen is not laid out (see the style sheet), and so is not
+    // measured by the observer either: opened there, it is measured at once.
+    element.addEventListener('toggle', () => element.open && focusable_when_scrolling(own));
+    own.down.setAttribute('aria-label', `The previous ${type.name}`);
+    own.up.setAttribute('aria-label', `The next ${type.name}`);
+    row.append(element);
+    parts[size] = own;
+    return element;
+}
+
+// The bits: one button a bit, the most significant first, with data-bit counted from the
+// least significant; one of them is in the tab order, and the arrow keys move between them.
+// A bit that the format leaves unused is shown, but is not a button. Each is a span with the
+// role of a button, not a <button>: a <button> is laid out as a box of its own, and a
+// keystroke changes a hundred bits, which took most of a frame to lay out again.
+function create_bits(own, size, move) {
+    lay_bits(own, types[size]);
+    own.bits.addEventListener('click', (event) => {
+        const button = event.target.closest('[data-bit][role="button"]');
+        if (button !== null && own.facts !== null) {
+            move(size, from_encoding(flipped(own.facts.bytes, Number(button.dataset.bit)), size, own.bits_type.format.name));
+            button.focus();
+        }
+    });
+    // A button's keys: Enter acts as it goes down, Space as it comes up (and does not scroll).
+    own.bits.addEventListener('keyup', (event) => {
+        if (event.key === ' ' && own.keys.includes(document.activeElement)) {
+            document.activeElement.click();
+        }
+    });
+    own.bits.addEventListener('keydown', (event) => {
+        const { keys } = own;
+        const at = keys.indexOf(document.activeElement);
+        if (at >= 0 && (event.key === 'Enter' || event.key === ' ')) {
+            event.preventDefault();
+            if (event.key === 'Enter') {
+                keys[at].click();
+            }
+            return;
+        }
+        const to = { ArrowLeft: at - 1, ArrowRight: at + 1, Home: 0, End: keys.length - 1 }[event.key];
+        if (at < 0 || to === undefined) {
+            return;
+        }
+        event.preventDefault();
+        const next = keys[Math.max(0, Math.min(keys.length - 1, to))];
+        keys[at].tabIndex = -1;
+        next.tabIndex = 0;
+        next.focus();
+    });
+}
+
+// The strip of bits laid out for a format: its fields (a pair's two doubles' in turn), and
+// the legend's keys of the fields that only some formats have.
+function lay_bits(own, type) {
+    own.bits_type = type;
+    // Of each bit, the top first: its cell, its text node, and its name's start (null for an
+    // unused bit, which is no button).
+    own.cells = [];
+    own.keys = []; // the cells that are buttons: all but the unused bits
+    own.bits.setAttribute('aria-label', `The ${type.bits} bits of the ${type.name}, the sign first` +
+        (type.element === null ? '' : ': the high double\'s, then the low double\'s'));
+    if (type.element === null) {
+        own.bits.replaceChildren(...fields_of_bits(own, type, type.bits, ''));
+    } else { // a pair: each double's fields on a line of their own
+        own.bits.replaceChildren(...['high', 'low'].map((double, i) => {
+            const line = document.createElement('span');
+            line.className = 'double';
+            line.append(...fields_of_bits(own, type, type.bits - i * type.bits / 2, `${double} double's `));
+            return line;
+        }));
+    }
+    own['key-integer'].hidden = !type.explicit;
+    own['key-unused'].hidden = type.unused_bits === 0;
+}
+
+// The fields of one encoding (a pair's doubles' widths are the type's), its top bit `top`:
+// each a group of bits, whose names begin with `prefix`.
+function fields_of_bits(own, type, top, prefix) {
+    const widths = [['sign', 1], ['exponent', type.exponent_bits], ['unused', type.unused_bits],
+        ['integer', type.explicit ? 1 : 0], ['fraction', type.significand_bits - (type.explicit ? 1 : 0)]];
+    let bit = top;
+    return widths.filter(([, count]) => count > 0).map(([field, count]) => {
+        const group = document.createElement('span');
+        group.className = `field ${field}`;
+        for (let i = 0; i < count; i++) {
+            bit -= 1;
+            const cell = document.createElement('span');
+            cell.dataset.bit = String(bit);
+            cell.dataset.field = field;
+            cell.textContent = '0';
+            const named = field === 'unused' ? null : `bit ${bit}, ${prefix}${field}: `;
+            if (named !== null) {
+                cell.setAttribute('role', 'button');
+                cell.tabIndex = bit === type.bits - 1 ? 0 : -1;
+                cell.dataset.name = prefix + field;
+                cell.setAttribute('aria-label', `${named}0`);
+                own.keys.push(cell);
+            }
+            own.cells.push({ cell, digit: cell.firstChild, named });
+            group.append(cell);
+        }
+        return group;
+    });
+}
+
+// Sets an element's data attributes (empty when there is nothing to show).
+function data(element, values) {
+    for (const [name, value] of Object.entries(values)) {
+        element.setAttribute(`data-${name}`, value);
+    }
+}
+
+function set_text(element, text) {
+    if (element.textContent !== text) {
+        element.textContent = text;
+    }
+}
+
+// The inspector with nothing in it: no text, or a text that was not run.
+function clear(size) {
+    const own = parts[size];
+    own.facts = null;
+    own.element.hidden = true;
+    data(own.read, { length: '' });
+    data(own.class, { class: '', sign: '' });
+    data(own.report, { report: '' });
+    for (const part of ['exact', 'error', 'prev', 'next']) {
+        data(own[part], { value: '' });
+    }
+    data(own.error, { ulps: '' });
+    data(own.bytes, { hex: '' });
+    data(own.memory, { hex: '' });
+    data(own.interval, { low: '', high: '', 'low-closed': '', 'high-closed': '' });
+    own.hex.textContent = '';
+    data(own.shortest, { value: '' });
+    own.shortest.textContent = '';
+}
+
+function show_line(own, points) {
+    const marks = points.map(([name, at, label]) => {
+        const mark = document.createElement('span');
+        mark.className = `mark ${name}`;
+        mark.style.left = `${(at * 100).toFixed(1)}%`;
+        mark.textContent = label;
+        return mark;
+    });
+    own.line.replaceChildren(...marks);
+}
+
+// The inspector for text, of which the module's answer is `answer` (or the model's, on
+// target); how many characters of text the conversion read.
+function show(size, text, answer, target = undefined) {
+    const own = parts[size];
+    const figure = figures.of(size, text, answer, target);
+    if (own.bits_type.format !== figure.type.format) {
+        lay_bits(own, figure.type);
+    }
+    own.facts = figure.facts;
+    own.element.hidden = false;
+    // With nothing read there is no number to describe: the inspector says what the
+    // conversion returned, and the rest is hidden.
+    own.element.classList.toggle('nothing', figure.facts.read === 0);
+    show_shortest(own, figure);
+    show_read(own, figure);
+    show_class(own, figure);
+    show_encoding(own, figure);
+    show_error(own, figure);
+    show_neighbours(own, figure);
+    show_interval(own, figure);
+    if (figure.line === null) {
+        own.line.hidden = true;
+    } else {
+        own.line.hidden = false;
+        show_line(own, figure.line);
+    }
+    if (own.resized === null) {
+        focusable_when_scrolling(own);
+    }
+    return figure.facts.read;
+}
+
+// Beside the row, the value in a form a person can size up: its shortest text, "=" when
+// that is the value exactly. Only beside a line the command writes, of a finite value.
+function show_shortest(own, { facts, finite, report, shortest }) {
+    const beside = finite && report === 'none';
+    own.shortest_text = shortest === null ? null : shortest_text.written(shortest);
+    set_text(own['shortest-text'], own.shortest_text ?? '');
+    own['use-shortest'].disabled = own.shortest_text === null || own.shortest_text === own.box.value;
+    data(own.shortest, { value: shortest ?? '' });
+    set_text(own.shortest, beside
+        ? `${shortest === facts.exact ? '=' : '≈'} ${shortest_text.written(shortest)}` : '');
+}
+
+// A value field takes the focus only when it scrolls, so that the keyboard can scroll it.
+function focusable_when_scrolling(own) {
+    for (const part of ['exact', 'error', 'prev', 'next', 'interval']) {
+        const field = own[part];
+        const scrolls = field.scrollHeight > field.clientHeight + 1;
+        if (scrolls !== (field.tabIndex === 0)) {
+            if (scrolls) {
+                field.tabIndex = 0;
+            } else {
+                field.removeAttribute('tabindex');
+            }
+        }
+    }
+}
+
+const grouped = new Intl.NumberFormat('en'); // made once: toLocaleString makes one a call
+
+// What was read: a count of bytes, and of characters too, since all the C function reads
+// (white space, signs, digits, letters) is ASCII.
+function show_read(own, { facts, read, rest }) {
+    data(own.read, { length: String(facts.read) });
+    if (facts.read === 0) {
+        own.read.textContent = '';
+        set_text(own['read-note'], 'Nothing could be read.');
+        return;
+    }
+    const ignored = document.createElement('span');
+    ignored.className = 'ignored';
+    ignored.textContent = rest.length > 40 ? rest.slice(0, 40) + '…' : rest;
+    own.read.replaceChildren(read.length > 80 ? read.slice(0, 80) + '…' : read, ignored);
+    const count = (n) => `${grouped.format(n)} character${n === 1 ? '' : 's'}`;
+    set_text(own['read-note'], rest === ''
+        ? `(${count(read.length)}, all of the text)`
+        : `(${count(read.length)} read; the rest, ${count(rest.length)}, ignored)`);
+}
+
+// The class and the sign, and the library's report.
+function show_class(own, { type, facts, report, notes }) {
+    data(own.class, { class: facts.kind, sign: facts.sign });
+    set_text(own.class, facts.read === 0 ? ''
+        : `${class_words[facts.kind]}, ${facts.sign === '-' ? 'negative' : 'positive'}`);
+    data(own.report, { report });
+    set_text(own.report, report === 'none' ? '' : (facts.read === 0 ? '' : ' — ') + report_words(report, type, facts));
+    set_text(own.rules, notes.join(' '));
+}
+
+// The value in full, its forms and its bits.
+function show_encoding(own, { type, facts, bits, shared, memory: figure_memory, byte_order }) {
+    data(own.exact, { value: facts.exact });
+    digits.show(own.exact, facts.exact, shared);
+    set_text(own.hex, facts.hex);
+    data(own.bytes, { hex: facts.bytes });
+    set_text(own.bytes, facts.bytes.match(/../g).join(' '));
+    data(own.memory, { hex: figure_memory });
+    set_text(own.memory, figure_memory.match(/../g).join(' '));
+    set_text(own['memory-note'], `lowest address first, as the platform stores it (${byte_order}-endian)`);
+    // Only the bits that changed, each digit changed in its text node: cheaper to lay out than
+    // a new one.
+    for (let i = 0; i < type.bits; i++) {
+        const { cell, digit, named } = own.cells[i];
+        if (digit.data !== bits[i]) {
+            digit.data = bits[i];
+            cell.classList.toggle('one', bits[i] === '1');
+            if (named !== null) {
+                cell.setAttribute('aria-label', named + bits[i]);
+            }
+        }
+    }
+    set_text(own.fields, fields_words(type.format, bits));
+}
+
+// The error, exactly and in units in the last place.
+function show_error(own, { facts, finite, error, ulps, u }) {
+    if (error !== null) {
+        const error_text = exact_decimal.text_of(error);
+        data(own.error, { value: error_text, ulps });
+        digits.show(own.error, error_text);
+        set_text(own.ulps, `(${ulps} units in the last place, 2^${u})`);
+        return;
+    }
+    data(own.error, { value: '', ulps: '' });
+    digits.show(own.error, finite && facts.read > 0
+        ? 'the read number is too long to write out in full'
+        : facts.read === 0 ? 'nothing read' : `none to give for ${class_words[facts.kind]}`);
+    set_text(own.ulps, '');
+}
+
+// The neighbours; a NaN has none.
+// A step button that disables itself hands the focus to the other, or to the box.
+function show_neighbours(own, { facts }) {
+    const nan = facts.kind === 'nan';
+    data(own.prev, { value: nan ? '' : facts.prev });
+    data(own.next, { value: nan ? '' : facts.next });
+    digits.show(own.prev, nan ? 'none' : facts.prev);
+    digits.show(own.next, nan ? 'none' : facts.next);
+    const focused = document.activeElement;
+    own.down.disabled = nan || facts.read === 0 || facts.prev === facts.exact;
+    own.up.disabled = nan || facts.read === 0 || facts.next === facts.exact;
+    for (const [button, other] of [[own.down, own.up], [own.up, own.down]]) {
+        if (focused === button && button.disabled) {
+            (other.disabled ? own.box : other).focus();
+        }
+    }
+}
+
+// The interval of numbers stored as this value.
+function show_interval(own, { type, facts, interval }) {
+    if (interval === null) {
+        data(own.interval, { low: '', high: '', 'low-closed': '', 'high-closed': '' });
+        digits.show(own.interval, 'no number is stored as NaN');
+        set_text(own['interval-note'], '');
+        return;
+    }
+    const { low, high, closed } = interval;
+    data(own.interval, { low, high, 'low-closed': closed[0] ? '1' : '0',
+        'high-closed': closed[1] ? '1' : '0' });
+    const words = interval_words(type, facts, interval);
+    digits.show(own.interval, words.range);
+    set_text(own['interval-note'], words.note);
+}
+
+// The text of the value before or after the one the size's inspector shows; null when there
+// is none to step to.
+function neighbour(size, up) {
+    const own = parts[size];
+    if (own === undefined || own.facts === null) {
+        return null;
+    }
+    const button = up ? own.up : own.down;
+    return button.disabled ? null : up ? own.facts.next_hex : own.facts.prev_hex;
+}
+
+const type_name = (size) => types[size].name;
+
+function set_encoder(f) {
+    from_encoding = f;
+}
+
+export { create, show, clear, neighbour, type_name, set_encoder };

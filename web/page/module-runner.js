@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: MIT
+// The fpstored program (module.js, built from the same sources as the command) as the page runs
+// it: one instance at a time, started by the module's factory, in one of four states, each with
+// what it holds:
+// - loading: an instance is starting, and the rows wait for it;
+// - ready: `tool` is the instance, and the rows follow the box;
+// - stopped: a run of `text` stopped the last instance; a new one is starting, the rows say so,
+//   and that text is not run again until the box holds another;
+// - none: no instance can be had, and `message` says why.
+// A run leaves the module as it found it (the generated callMain puts the arguments on the
+// module's stack and never takes them off), and a run that traps gives way to a new instance.
+
+// A run that did not end as a run of the command does: what the module threw or aborted with.
+export class module_failure extends Error {}
+
+// The runner of the module that create_module (the build's createFpstored) starts, for the
+// sizes in their order; entered(state) is called as it enters each state.
+export function module_runner(create_module, sizes, entered) {
+    let state = { name: 'loading' };
+    let streams = { out: [], err: [] }; // what the running program writes
+
+    const tool = () => (state.name === 'ready' ? state.tool : null);
+
+    function enter(next) {
+        state = next;
+        entered(state);
+    }
+
+    // One run of the program, as `fpstored TEXT SIZE`: its exit status and what it wrote. The
+    // stack is put back as it was before the run, whatever the run did.
+    function run(text, size) {
+        const instance = tool();
+        streams = { out: [], err: [] };
+        const stack = instance.stackSave();
+        let status;
+        try {
+            status = instance.callMain([text, size]);
+        } catch (e) {
+            throw new module_failure(String(e));
+        } finally {
+            instance.stackRestore(stack);
+        }
+        // The command's own statuses are 0 and 2 here; any other means a stream of the module
+        // failed, and this instance is not to be trusted with the next text.
+        if (status !== 0 && status !== 2) {
+            throw new module_failure(`the run ended with status ${status}: ${streams.err.join(' ')}`);
+        }
+        return { status, out: streams.out.join('\n'), err: streams.err.join('\n') };
+    }
+
+    // What the C library makes of the text (`bytes` long in UTF-8) in each size, for the
+    // inspectors: one call of the module's fpstored_inspect a size, with the text in the module's
+    // memory for all three.
+    function inspect(text, bytes) {
+        const instance = tool();
+        const at = instance._malloc(bytes + 1);
+        try {
+            instance.stringToUTF8(text, at, bytes + 1);
+            return sizes.map((size, i) => {
+                try {
+                    return instance.UTF8ToString(instance._fpstored_inspect(at, i));
+                } catch (e) {
+                    throw new module_failure(String(e));
+                }
+            });
+        } finally {
+            instance._free(at);
+        }
+    }
+
+    // The module's facts of a size's format (numeric_limits, sizeof and the digits the command
+    // writes), as inspect.cpp writes them.
+    function limits(size) {
+        const instance = tool();
+        return instance.UTF8ToString(instance._fpstored_limits(sizes.indexOf(size)));
+    }
+
+    // The hexadecimal text of the value whose encoding in a size is hex (hex digits, the most
+    // significant first), as the module's C library writes it.
+    function from_encoding(hex, size) {
+        const instance = tool();
+        const stack = instance.stackSave();
+        try {
+            const at = instance.stackAlloc(hex.length + 1);
+            instance.stringToUTF8(hex, at, hex.length + 1);
+            return instance.UTF8ToString(instance._fpstored_from_encoding(at, sizes.indexOf(size)));
+        } finally {
+            instance.stackRestore(stack);
+        }
+    }
+
+    // Starts an instance, after one that stopped on stopped_text or as the page loads; started(
+    // stopped_text) is called once it is ready.
+    function start(stopped_text, started) {
+        enter(stopped_text === null ? { name: 'loading' } : { name: 'stopped', text: stopped_text });
+        if (typeof WebAssembly !== 'object') {
+            enter({ name: 'none', message: 'This browser runs no WebAssembly (it may be switched off), which the page needs.' });
+            return;
+        }
+        let starting;
+        try {
+            starting = create_module({
+                print: (line) => streams.out.push(line),
+                printErr: (line) => streams.err.push(line),
+            });
+        } catch (e) {
+            enter({ name: 'none', message: `The module could not be loaded: ${e}` });
+            return;
+        }
+        starting.then((instance) => {
+            enter({ name: 'ready', tool: instance });
+            started(stopped_text);
+        }, (error) => {
+            enter({ name: 'none', message: `The module could not be loaded: ${error}` });
+        });
+    }
+
+    return {
+        state: () => state,
+        tool,
+        starting: () => state.name === 'loading' || state.name === 'stopped',
+        run, inspect, limits, from_encoding, start,
+    };
+}

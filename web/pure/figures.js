@@ -1,0 +1,268 @@
+// SPDX-License-Identifier: MIT
+// The figures of an inspection, from what the C library made of a text in one size (web/
+// inspect.cpp gives its facts) in the format the platforms' description (description.js) gives
+// it, with exact arithmetic (exact-decimal.js): what was read, the
+// report, the encoding's fields, the error, the interval of numbers stored as the value, its
+// shortest text (shortest.js) and the points of its number line. Nothing here touches the page;
+// inspector.js lays the figures out.
+import * as command from './command.js';
+import { platform_named, platforms } from './description.js';
+import * as encoding from './encoding.js';
+import * as exact_decimal from './exact-decimal.js';
+import { read as read_number } from './number-syntax.js';
+import { largest_of } from './format-values.js';
+import * as shortest_text from './shortest.js';
+
+// The platform whose C library the page's module runs, as the platforms' description names it;
+// each size's format is that platform's.
+const own_platform = platforms.page_platform;
+const own = platform_named.target(own_platform);
+
+// Each size: its C type and conversion, and the format it is stored in here; and the two
+// half-precision types that no C library here reads, whose values the page rounds itself
+// (model-facts.js), as a compiler stores a literal.
+const sizes = {
+    ...Object.fromEntries(command.sizes.map((size) => [size, { name: command.size_named(size).type,
+        call: command.size_named(size).call, by_library: true }])),
+    f16: { name: '_Float16', call: 'the conversion', format: 'binary16', by_library: false },
+    bf16: { name: '__bf16', call: 'the conversion', format: 'bfloat16', by_library: false },
+};
+
+// A size as a target stores it: its type, and its format's widths (encoding.js).
+function type_on(size, target) {
+    const { by_library } = sizes[size];
+    const format = platform_named.format(by_library ? target.sizes[size].format : sizes[size].format);
+    const { pair, fraction_bits, significand_bits, unused_bits, explicit, bias, exponent_bits } = encoding.layout(format);
+    return { ...sizes[size], format, size_of: by_library ? target.sizes[size].sizeof : format.bits / 8,
+        bits: format.bits, exponent_bits, fraction_bits, significand_bits, unused_bits, explicit, bias,
+        element: pair ? encoding.element_of(format) : null };
+}
+
+// Each size as the page's own platform stores it.
+const types = Object.fromEntries(Object.keys(sizes).map((size) => [size, type_on(size, own)]));
+
+// The fields of a module's answer, one a line as name=value (inspect.cpp names them).
+function fields_of(answer) {
+    const fields = {};
+    for (const line of answer.split('\n')) {
+        const at = line.indexOf('=');
+        if (at > 0) {
+            fields[line.slice(0, at)] = line.slice(at + 1);
+        }
+    }
+    return fields;
+}
+
+// The facts of the module's answer for a size.
+function facts_of(answer) {
+    const facts = fields_of(answer);
+    return { ...facts, read: Number(facts.read), erange: facts.erange === '1' };
+}
+
+// What the C function said of the value: nothing read, nothing to report, or, with ERANGE,
+// an overflow or an underflow.
+function report_of(facts) {
+    if (facts.read === 0) {
+        return 'invalid';
+    }
+    if (!facts.erange) {
+        return 'none';
+    }
+    const big = facts.kind === 'infinity' ||
+        (facts.kind === 'normal' && !/^-?0\./.test(facts.exact));
+    return big ? 'overflow' : 'underflow';
+}
+
+// The bytes of an encoding (hex digits, the most significant first) as the platform stores
+// them in memory, lowest address first: in its byte order, in sizeof bytes, with xx for a
+// byte that the format leaves unused (the padding after an 80-bit x87 value, m68k's two
+// bytes after the exponent).
+function memory_of(hex, format, stored, byte_order) {
+    const element = encoding.element_of(format);
+    if (element !== null) { // each double as a double is stored, the high one first
+        const half = hex.length / 2;
+        return [hex.slice(0, half), hex.slice(half)].map((part) => memory_of(part, element, half / 2, byte_order)).join('');
+    }
+    const bytes = hex.match(/../g);
+    const unused = (format.unused_bits_after_exponent ?? 0) / 8;
+    if (unused > 0) {
+        bytes.splice(2, unused, ...Array(unused).fill('xx')); // after the sign and exponent
+    }
+    const ordered = byte_order === 'little' ? bytes.reverse() : bytes;
+    return [...ordered, ...Array(Math.max(0, stored - bytes.length)).fill('xx')].join('');
+}
+
+// An encoding's bits, the most significant first, from its hex digits.
+function bits_of(hex) {
+    let bits = '';
+    for (const digit of hex) {
+        bits += parseInt(digit, 16).toString(2).padStart(4, '0');
+    }
+    return bits;
+}
+
+// How many leading characters of the stored value's full form the typed value's shares.
+function shared_length(stored, typed) {
+    const t = typed.includes('.') ? typed : typed + '.';
+    let i = 0;
+    while (i < stored.length && stored[i] === (i < t.length ? t[i] : '0')) {
+        i++;
+    }
+    // Only significant digits count: a shared sign, point or zeros alone set nothing apart.
+    return /[1-9]/.test(stored.slice(0, i)) ? i : 0;
+}
+
+// The error, stored - read, and the same in units in the last place (2^u): a decimal text's
+// in decimal; a hexadecimal one's in binary first, where it is most often 0 (the box holds
+// the %a form after a step). With the read value; all null when there is no error to give.
+function error_of(facts, read, stored, binary, u) {
+    const typed = stored !== null && facts.read > 0 ? exact_decimal.of_text(read) : null;
+    if (typed === null) {
+        return { error: null, ulps: '', typed_value: null };
+    }
+    if (typed.decimal) {
+        const error = exact_decimal.subtract(stored, typed.decimal);
+        return { error, ulps: exact_decimal.in_units(error, u), typed_value: typed.decimal };
+    }
+    const difference = exact_decimal.binary_difference(
+        { m: binary.negative ? -binary.m : binary.m, e: binary.e }, typed.binary);
+    const error = exact_decimal.of_binary(difference);
+    return { error, ulps: exact_decimal.in_units(difference, u),
+        typed_value: exact_decimal.subtract(stored, error) };
+}
+
+// The numbers stored as the value: its ends' texts, whether each belongs to it, and for a
+// finite value the ends themselves (prev and next). A midpoint goes to the neighbour with the
+// even significand; an infinity takes every number from the overflow threshold on (the
+// largest value and half its unit in the last place), which itself rounds to infinity. Null
+// for a NaN.
+function interval_of(type, facts, stored, binary, u) {
+    if (facts.kind === 'nan') {
+        return null;
+    }
+    if (facts.kind === 'infinity') {
+        const negative = facts.sign === '-';
+        const largest = exact_decimal.parse(negative ? facts.next : facts.prev);
+        const largest_unit = encoding.unit_of(type.format, largest_of(type.format));
+        const half_unit = exact_decimal.two_to(largest_unit - 1);
+        const edge = exact_decimal.text_of(negative ? exact_decimal.subtract(largest, half_unit)
+            : exact_decimal.add(largest, half_unit));
+        const [low, high] = negative ? ['-inf', edge] : [edge, 'inf'];
+        return { low, high, closed: [true, true], even: null, prev: null, next: null };
+    }
+    const even = encoding.even(type.format, binary);
+    const half_unit = exact_decimal.two_to(u - 1);
+    const prev = facts.prev === '-inf' ? exact_decimal.subtract(stored, half_unit)
+        : exact_decimal.half(exact_decimal.add(exact_decimal.parse(facts.prev), stored));
+    const next = facts.next === 'inf' ? exact_decimal.add(stored, half_unit)
+        : exact_decimal.half(exact_decimal.add(stored, exact_decimal.parse(facts.next)));
+    return { low: exact_decimal.text_of(prev), high: exact_decimal.text_of(next),
+        closed: [even, even], even, prev, next };
+}
+
+// The number line of a finite value, from the previous value to the next (a neighbour past
+// the largest value as far from the interval's end as the value is): [name, position from 0
+// to 1, label] of each mark.
+function line_points(facts, stored, interval, typed_value) {
+    const { prev, next, even } = interval;
+    const lo = facts.prev === '-inf' ? exact_decimal.subtract(prev, exact_decimal.subtract(stored, prev))
+        : exact_decimal.parse(facts.prev);
+    const hi = facts.next === 'inf' ? exact_decimal.add(next, exact_decimal.subtract(next, stored))
+        : exact_decimal.parse(facts.next);
+    const position = (v) => exact_decimal.position(v, lo, hi);
+    const points = [
+        ['neighbour', 0, 'previous'],
+        ['end', position(prev), even ? '[' : '('],
+        ['stored', position(stored), 'stored'],
+        ['end', position(next), even ? ']' : ')'],
+        ['neighbour', 1, 'next'],
+    ];
+    if (typed_value !== null) {
+        points.push(['typed', position(typed_value), 'read']);
+    }
+    return points;
+}
+
+// The shortest text that reads back as the value, in plain form: "inf" or "nan" for those;
+// null when nothing was read.
+function shortest_of(facts, stored, interval) {
+    if (facts.read === 0) {
+        return null;
+    }
+    if (stored === null) {
+        return facts.kind === 'nan' ? 'nan' : facts.sign === '-' ? '-inf' : 'inf';
+    }
+    return shortest_text.of(stored, interval.prev, interval.next, interval.even);
+}
+
+// A rule of this page's C library in the description's words, and what it did here.
+function rule_words(name, here) {
+    const rule = platform_named.rule(name);
+    const library = platform_named.library(own.library);
+    // A description names its library first, for reports; here the sentence names it.
+    const words = rule.description.replace(/^[a-z0-9-]+: /, '');
+    return `A rule of ${library.about}: ${words}. Here ${here}.`;
+}
+
+// The rules that decide what is shown, in words: the C library's where it departs from what
+// another would do (this page's is musl), and why the row may say "out of range" while the
+// inspector shows a value.
+function notes_of(figure, text, target) {
+    const { type, facts, bits, biased, error, report } = figure;
+    const notes = [];
+    if (!type.by_library) {
+        return notes;
+    }
+    if (report === 'underflow' || report === 'overflow') {
+        notes.push(`The command writes "That number is out of range" when ${type.call} sets ERANGE, ` +
+            'as it does here; the value shown is what the function returned with it.');
+    }
+    if (target !== own) {
+        return notes; // musl's rules below are this page's library's
+    }
+    const typed = read_number(text);
+    const typed_negative = typed.negative;
+    if (facts.kind === 'nan' && typed_negative && facts.sign === '+') {
+        notes.push(rule_words('nan_sign_dropped', `${type.call} returned a positive NaN for a text ` +
+            'that begins with a minus sign'));
+    }
+    const fraction_ones = bits.slice(1 + type.exponent_bits).split('1').length - 1;
+    const power_of_two = (biased === 0 && fraction_ones === 1) || (biased === 1 && fraction_ones === 0);
+    const carried_up = error !== null && exact_decimal.text_of(error) !== '0' &&
+        error.negative === (facts.sign === '-');
+    const hex = typed.kind === 'hex';
+    if (!facts.erange && power_of_two && carried_up && !hex) {
+        notes.push(rule_words('tiny_carry_unreported', 'this value rounded up to a power of two, and ' +
+            'no ERANGE was set; any other tiny inexact value is reported as an underflow'));
+    }
+    return notes;
+}
+
+// Every figure of an inspection of text in the size, of which the module's answer is
+// `answer`.
+function of(size, text, answer, target = own) {
+    const type = sizes[size].by_library ? type_on(size, target) : types[size];
+    const facts = facts_of(answer);
+    const finite = facts.kind !== 'infinity' && facts.kind !== 'nan';
+    const read = text.slice(0, facts.read);
+    const bits = bits_of(facts.bytes);
+    const biased = parseInt(bits.slice(1, 1 + type.exponent_bits), 2);
+    const stored = finite ? exact_decimal.parse(facts.exact) : null;
+    const binary = finite ? encoding.decode(type.format, BigInt(`0x${facts.bytes}`)) : null;
+    const u = finite ? encoding.unit_of(type.format, binary) : null;
+    const { error, ulps, typed_value } = error_of(facts, read, stored, binary, u);
+    const interval = interval_of(type, facts, stored, binary, u);
+    const figure = {
+        shortest: shortest_of(facts, stored, interval),
+        type, facts, finite, read, rest: text.slice(facts.read), report: report_of(facts), bits,
+        biased, u, stored, error, ulps, typed_value, interval,
+        shared: typed_value === null ? 0 : shared_length(facts.exact, exact_decimal.text_of(typed_value)),
+        line: interval === null || !finite ? null : line_points(facts, stored, interval, typed_value),
+    };
+    figure.notes = notes_of(figure, text, target);
+    figure.memory = memory_of(facts.bytes, type.format, type.size_of, target.byte_order);
+    figure.byte_order = target.byte_order;
+    return figure;
+}
+
+export { own_platform, types, type_on, fields_of, memory_of, of };

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+// The facts of an inspection worked out by the page itself: for a format that no C library here
+// reads, binary16 and bfloat16, as a compiler stores a literal of _Float16 or __bf16, correctly
+// rounded (platform-model.js); and for another platform, as the model of that platform gives
+// them, in its format (encoding.js). They are the facts the module gives for its own sizes
+// (inspect.cpp), in the same name=value lines, so that one inspector shows both: what was read,
+// the class and sign (a value's bits counted by bigint-rounding.js), the value in full and in
+// hexadecimal form, its encoding and its two neighbours.
+import { bit_length } from './bigint-rounding.js';
+import { platform_named } from './description.js';
+import * as encoding from './encoding.js';
+import * as exact_decimal from './exact-decimal.js';
+import { correctly_rounded } from './platform-model.js';
+
+const format_named = platform_named.format;
+
+function kind_of(format, value) {
+    if (value.kind !== undefined) {
+        return value.kind;
+    }
+    if (value.m === 0n) {
+        return 'zero';
+    }
+    const top = bit_length(value.m) - 1 + value.e;
+    return top < format.min_exponent - 1 ? 'subnormal' : 'normal';
+}
+
+// In full, as printf writes it: no exponent, no trailing zeros; inf, -inf or nan.
+function exact_text(value) {
+    if (value.kind !== undefined) {
+        return value.kind === 'nan' ? 'nan' : value.negative ? '-inf' : 'inf';
+    }
+    const text = exact_decimal.text_of(exact_decimal.of_binary({ m: value.m, e: value.e }));
+    return value.negative ? `-${text}` : text;
+}
+
+// C99's hexadecimal form, normalised: 0x1.8p+1.
+function hex_text(value) {
+    if (value.kind !== undefined) {
+        return `${value.negative ? '-' : ''}${value.kind === 'nan' ? 'nan' : 'inf'}`;
+    }
+    const sign = value.negative ? '-' : '';
+    if (value.m === 0n) {
+        return `${sign}0x0p+0`;
+    }
+    const top = bit_length(value.m) - 1;
+    const fraction_bits = 4 * Math.ceil(top / 4);
+    const fraction = (value.m - (1n << BigInt(top))) << BigInt(fraction_bits - top);
+    const digits = fraction_bits === 0 ? '' : fraction.toString(16).padStart(fraction_bits / 4, '0').replace(/0+$/, '');
+    const exponent = top + value.e;
+    return `${sign}0x1${digits === '' ? '' : `.${digits}`}p${exponent < 0 ? '-' : '+'}${Math.abs(exponent)}`;
+}
+
+const hex_digits = (format, bits) => bits.toString(16).padStart(format.bits / 4, '0');
+
+// The facts of text in the format, as inspect.cpp gives its own: name=value lines; the value
+// correctly rounded, or, given the model's outcome on a platform (platform-model.js), as
+// that platform's C library returns it, with ERANGE where the outcome is out of range.
+function answer(format_name, text, written = null) {
+    const format = format_named(format_name);
+    const { number, value } = written === null ? correctly_rounded(format_name, text)
+        : { number: written.number, value: written.value ?? { negative: false, m: 0n, e: 0 } };
+    const erange = written !== null && written.status === 2 && number.length > 0;
+    const bits = encoding.encode(format, value);
+    const prev = encoding.decode(format, encoding.neighbour(format, bits, false));
+    const next = encoding.decode(format, encoding.neighbour(format, bits, true));
+    const fields = {
+        read: String(number.length), erange: erange ? '1' : '0', kind: kind_of(format, value),
+        sign: value.negative ? '-' : '+', exact: exact_text(value), hex: hex_text(value),
+        bytes: hex_digits(format, bits), prev: exact_text(prev), next: exact_text(next),
+        prev_hex: hex_text(prev), next_hex: hex_text(next),
+    };
+    return Object.entries(fields).map(([name, field]) => `${name}=${field}\n`).join('');
+}
+
+// The hexadecimal form of the value whose encoding is hex (most significant digit first).
+function from_encoding(format_name, hex) {
+    return hex_text(encoding.decode(format_named(format_name), BigInt(`0x${hex}`)));
+}
+
+export { answer, from_encoding };

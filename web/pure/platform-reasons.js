@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// Why a platform's line differs from x86-64 Linux's, in words: its format, or a rule of either C
+// library (description.js); and the words a format goes by on the page.
+import { size_named } from './command.js';
+import { platform_named } from './description.js';
+
+// The platform every other is held against.
+const baseline = 'x86_64-linux-gnu';
+
+// The words a format goes by on the page.
+function format_words(name) {
+    const format = platform_named.format(name);
+    return format.about === undefined ? `IEEE ${name}` : format.about.split(':')[0];
+}
+
+// Why a target's line in a size differs from the baseline's: got and base are what fpstored
+// writes there ({ text, rule, own }, own for the module's own run).
+function reason_of(target, size, got, base) {
+    const format = target.sizes[size].format;
+    const base_format = platform_named.target(baseline).sizes[size].format;
+    const rule = got.rule ?? base.rule;
+    if (rule !== undefined) {
+        return `The C library's rule: ${platform_named.rule(rule).description}.`;
+    }
+    if (format !== base_format) {
+        return `${size_named(size).type} is ${format_words(format)} there, not ${format_words(base_format)}.`;
+    }
+    if (got.own) {
+        return 'This page\'s C library, musl, reads the text by its own rules (the inspector says which).';
+    }
+    return 'The C libraries round differently.';
+}
+
+export { baseline, format_words, reason_of };
