@@ -32,6 +32,11 @@ export default [
             message: 'the pure layer imports only the pure layer and the JSON descriptions' }] }] },
     },
     { files: ['web/page/**/*.js'], languageOptions: { globals: globals.browser } },
+    // The page's files and functions stay small enough to read whole.
+    {
+        files: ['web/**/*.js'],
+        rules: { 'max-lines': ['error', 400], 'max-lines-per-function': ['error', { max: 60, skipBlankLines: true, skipComments: true }] },
+    },
     { files: ['cmake/page/**/*.js', 'tests/**/*.js', 'eslint.config.mjs'], languageOptions: { globals: globals.node } },
     // The browser test's driver of Firefox and node's launcher of the command are CommonJS scripts.
     {

@@ -46,7 +46,7 @@ const ld_name = document.querySelector('#ld-name span');
 // - stepping: the size whose inspector was last used, which Alt+Up and Alt+Down step.
 const state = { digits: {}, waiting: null, stepping: 'd' };
 
-const tool = module_runner((settings) => globalThis.createFpstored(settings), sizes, entered);
+const tool = new module_runner((settings) => globalThis.createFpstored(settings), sizes, entered);
 
 // The module entered a state, and the page shows it: the loading line or the message, the rows
 // or not, and data-ready for whoever waits on the module ("1" once ready, "no-module").
@@ -351,7 +351,7 @@ copy_buttons(rows, copies);
 // pointer, its memory), the module's facts of a size's format, and the line the page's model
 // writes for the box's text in a size on the page's own platform.
 window.fpstored = {
-    module: tool.tool,
+    module: () => tool.tool(),
     limits: (size) => figures.fields_of(tool.limits(size)),
     modelled: (size) => written(figures.own_platform, size, box.value, state.digits[size]),
 };

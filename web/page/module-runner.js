@@ -15,22 +15,40 @@ export class module_failure extends Error {}
 
 // The runner of the module that create_module (the build's createFpstored) starts, for the
 // sizes in their order; entered(state) is called as it enters each state.
-export function module_runner(create_module, sizes, entered) {
-    let state = { name: 'loading' };
-    let streams = { out: [], err: [] }; // what the running program writes
+export class module_runner {
+    constructor(create_module, sizes, entered) {
+        this.create_module = create_module;
+        this.sizes = sizes;
+        this.entered = entered;
+        this.now = { name: 'loading' };
+        this.streams = { out: [], err: [] }; // what the running program writes
+    }
 
-    const tool = () => (state.name === 'ready' ? state.tool : null);
+    // The state the module is in.
+    state() {
+        return this.now;
+    }
 
-    function enter(next) {
-        state = next;
-        entered(state);
+    // The module's instance when it is ready, or null.
+    tool() {
+        return this.now.name === 'ready' ? this.now.tool : null;
+    }
+
+    // Whether an instance is starting.
+    starting() {
+        return this.now.name === 'loading' || this.now.name === 'stopped';
+    }
+
+    enter(next) {
+        this.now = next;
+        this.entered(next);
     }
 
     // One run of the program, as `fpstored TEXT SIZE`: its exit status and what it wrote. The
     // stack is put back as it was before the run, whatever the run did.
-    function run(text, size) {
-        const instance = tool();
-        streams = { out: [], err: [] };
+    run(text, size) {
+        const instance = this.tool();
+        this.streams = { out: [], err: [] };
         const stack = instance.stackSave();
         let status;
         try {
@@ -42,21 +60,22 @@ export function module_runner(create_module, sizes, entered) {
         }
         // The command's own statuses are 0 and 2 here; any other means a stream of the module
         // failed, and this instance is not to be trusted with the next text.
+        const { out, err } = this.streams;
         if (status !== 0 && status !== 2) {
-            throw new module_failure(`the run ended with status ${status}: ${streams.err.join(' ')}`);
+            throw new module_failure(`the run ended with status ${status}: ${err.join(' ')}`);
         }
-        return { status, out: streams.out.join('\n'), err: streams.err.join('\n') };
+        return { status, out: out.join('\n'), err: err.join('\n') };
     }
 
     // What the C library makes of the text (`bytes` long in UTF-8) in each size, for the
-    // inspectors: one call of the module's fpstored_inspect a size, with the text in the module's
-    // memory for all three.
-    function inspect(text, bytes) {
-        const instance = tool();
+    // inspectors: one call of the module's fpstored_inspect a size, with the text in the
+    // module's memory for all three.
+    inspect(text, bytes) {
+        const instance = this.tool();
         const at = instance._malloc(bytes + 1);
         try {
             instance.stringToUTF8(text, at, bytes + 1);
-            return sizes.map((size, i) => {
+            return this.sizes.map((size, i) => {
                 try {
                     return instance.UTF8ToString(instance._fpstored_inspect(at, i));
                 } catch (e) {
@@ -70,55 +89,48 @@ export function module_runner(create_module, sizes, entered) {
 
     // The module's facts of a size's format (numeric_limits, sizeof and the digits the command
     // writes), as inspect.cpp writes them.
-    function limits(size) {
-        const instance = tool();
-        return instance.UTF8ToString(instance._fpstored_limits(sizes.indexOf(size)));
+    limits(size) {
+        const instance = this.tool();
+        return instance.UTF8ToString(instance._fpstored_limits(this.sizes.indexOf(size)));
     }
 
     // The hexadecimal text of the value whose encoding in a size is hex (hex digits, the most
     // significant first), as the module's C library writes it.
-    function from_encoding(hex, size) {
-        const instance = tool();
+    from_encoding(hex, size) {
+        const instance = this.tool();
         const stack = instance.stackSave();
         try {
             const at = instance.stackAlloc(hex.length + 1);
             instance.stringToUTF8(hex, at, hex.length + 1);
-            return instance.UTF8ToString(instance._fpstored_from_encoding(at, sizes.indexOf(size)));
+            return instance.UTF8ToString(instance._fpstored_from_encoding(at, this.sizes.indexOf(size)));
         } finally {
             instance.stackRestore(stack);
         }
     }
 
-    // Starts an instance, after one that stopped on stopped_text or as the page loads; started(
-    // stopped_text) is called once it is ready.
-    function start(stopped_text, started) {
-        enter(stopped_text === null ? { name: 'loading' } : { name: 'stopped', text: stopped_text });
+    // Starts an instance, after one that stopped on stopped_text (null as the page loads);
+    // started(stopped_text) is called once it is ready.
+    start(stopped_text, started) {
+        this.enter(stopped_text === null ? { name: 'loading' } : { name: 'stopped', text: stopped_text });
         if (typeof WebAssembly !== 'object') {
-            enter({ name: 'none', message: 'This browser runs no WebAssembly (it may be switched off), which the page needs.' });
+            this.enter({ name: 'none', message: 'This browser runs no WebAssembly (it may be switched off), which the page needs.' });
             return;
         }
         let starting;
         try {
-            starting = create_module({
-                print: (line) => streams.out.push(line),
-                printErr: (line) => streams.err.push(line),
+            starting = this.create_module({
+                print: (line) => this.streams.out.push(line),
+                printErr: (line) => this.streams.err.push(line),
             });
         } catch (e) {
-            enter({ name: 'none', message: `The module could not be loaded: ${e}` });
+            this.enter({ name: 'none', message: `The module could not be loaded: ${e}` });
             return;
         }
         starting.then((instance) => {
-            enter({ name: 'ready', tool: instance });
+            this.enter({ name: 'ready', tool: instance });
             started(stopped_text);
         }, (error) => {
-            enter({ name: 'none', message: `The module could not be loaded: ${error}` });
+            this.enter({ name: 'none', message: `The module could not be loaded: ${error}` });
         });
     }
-
-    return {
-        state: () => state,
-        tool,
-        starting: () => state.name === 'loading' || state.name === 'stopped',
-        run, inspect, limits, from_encoding, start,
-    };
 }
