@@ -29,6 +29,7 @@ What a row checks is one of:
 - ("link_after_choice", TRIPLET, WORDS): once TRIPLET is chosen as the platform, the link holds
   WORDS.
 A text that begins with "#" is the page's fragment as it stands; any other is percent-encoded.
+An element in an inspector is looked at as a person sees it, with its inspector open.
 """
 
 import urllib.parse
@@ -163,8 +164,11 @@ return {
 """
 
 # Run in the page: the details around an element opened, and drawn_after_open set two frames on.
+# An element that a closed inspector has yet to draw is looked for by the first part of its
+# selector (#ld-exact for "#ld-exact button.more").
 OPEN_AND_DRAW = """
-const details = document.querySelector(arguments[0]).closest('details');
+const found = document.querySelector(arguments[0]) ?? document.querySelector(arguments[0].split(' ')[0]);
+const details = found === null ? null : found.closest('details');
 if (details !== null) {
     details.open = true;
 }
@@ -259,8 +263,9 @@ def wrong(page, check):
         focusable = page.script("return document.querySelector(arguments[0]).tabIndex >= 0", selector)
         return None if focusable == yes else f"{selector} is {'' if focusable else 'not '}in the Tab order"
     selector = what[0]
-    if how == "focusable":
-        # As a person sees it: its inspector open, and the page drawn since.
+    if how in ("focusable", "attribute", "says", "not_says", "one_line", "fits"):
+        # As a person sees it: its inspector open (a closed one is drawn as it opens), and the
+        # page drawn since.
         page.script(OPEN_AND_DRAW, selector)
         page.wait_until("it drew the opened inspector", "return window.drawn_after_open")
     seen = page.script(LOOK, selector)

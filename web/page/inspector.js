@@ -8,6 +8,7 @@ import * as exact_decimal from '../pure/exact-decimal.js';
 import * as figures from '../pure/figures.js';
 import { class_words, fields_words, flipped, interval_words, report_words } from '../pure/inspection-words.js';
 import * as shortest_text from '../pure/shortest.js';
+import { create_bits, lay_bits, show_bits } from './bit-strip.js';
 import * as digits from './digits.js';
 
 const types = figures.types;
@@ -23,14 +24,20 @@ let from_encoding = null;
 function create(size, { template, row, shortest, box, move }) {
     const type = types[size];
     const element = template.content.firstElementChild.cloneNode(true);
-    const own = { element, facts: null, box };
+    const own = { element, facts: null, box, pending: null };
     for (const part of element.querySelectorAll('[data-part]')) {
         part.id = `${size}-${part.dataset.part}`;
         own[part.dataset.part] = part;
     }
     own.type.textContent = type.name;
     own.shortest = shortest;
-    create_bits(own, size, move);
+    create_bits(own, type, (bit) => {
+        if (own.facts === null) {
+            return false;
+        }
+        move(size, from_encoding(flipped(own.facts.bytes, bit), size, own.bits_type.format.name));
+        return true;
+    });
     own['use-shortest'].addEventListener('click', () => own.shortest_text && move(size, own.shortest_text));
     own['use-shortest'].setAttribute('aria-label', `Put it in the box: the ${type.name}'s shortest text`);
     own.down.addEventListener('click', () => own.facts && move(size, own.facts.prev_hex));
@@ -47,108 +54,20 @@ function create(size, { template, row, shortest, box, move }) {
     }
     // An inspector off the screen is not laid out (see the style sheet), and so is not
     // measured by the observer either: opened there, it is measured at once.
-    element.addEventListener('toggle', () => element.open && focusable_when_scrolling(own));
+    // A closed inspector is drawn only when it is opened: by a click or a key on its summary, before
+    // it opens, or, opened otherwise, as it opens.
+    element.querySelector('summary').addEventListener('click', () => !element.open && draw_pending(own));
+    element.addEventListener('toggle', () => {
+        if (element.open) {
+            draw_pending(own);
+            focusable_when_scrolling(own);
+        }
+    });
     own.down.setAttribute('aria-label', `The previous ${type.name}`);
     own.up.setAttribute('aria-label', `The next ${type.name}`);
     row.append(element);
     parts[size] = own;
     return element;
-}
-
-// The bits: one button a bit, the most significant first, with data-bit counted from the
-// least significant; one of them is in the tab order, and the arrow keys move between them.
-// A bit that the format leaves unused is shown, but is not a button. Each is a span with the
-// role of a button, not a <button>: a <button> is laid out as a box of its own, and a
-// keystroke changes a hundred bits, which took most of a frame to lay out again.
-function create_bits(own, size, move) {
-    lay_bits(own, types[size]);
-    own.bits.addEventListener('click', (event) => {
-        const button = event.target.closest('[data-bit][role="button"]');
-        if (button !== null && own.facts !== null) {
-            move(size, from_encoding(flipped(own.facts.bytes, Number(button.dataset.bit)), size, own.bits_type.format.name));
-            button.focus();
-        }
-    });
-    // A button's keys: Enter acts as it goes down, Space as it comes up (and does not scroll).
-    own.bits.addEventListener('keyup', (event) => {
-        if (event.key === ' ' && own.keys.includes(document.activeElement)) {
-            document.activeElement.click();
-        }
-    });
-    own.bits.addEventListener('keydown', (event) => {
-        const { keys } = own;
-        const at = keys.indexOf(document.activeElement);
-        if (at >= 0 && (event.key === 'Enter' || event.key === ' ')) {
-            event.preventDefault();
-            if (event.key === 'Enter') {
-                keys[at].click();
-            }
-            return;
-        }
-        const to = { ArrowLeft: at - 1, ArrowRight: at + 1, Home: 0, End: keys.length - 1 }[event.key];
-        if (at < 0 || to === undefined) {
-            return;
-        }
-        event.preventDefault();
-        const next = keys[Math.max(0, Math.min(keys.length - 1, to))];
-        keys[at].tabIndex = -1;
-        next.tabIndex = 0;
-        next.focus();
-    });
-}
-
-// The strip of bits laid out for a format: its fields (a pair's two doubles' in turn), and
-// the legend's keys of the fields that only some formats have.
-function lay_bits(own, type) {
-    own.bits_type = type;
-    // Of each bit, the top first: its cell, its text node, and its name's start (null for an
-    // unused bit, which is no button).
-    own.cells = [];
-    own.keys = []; // the cells that are buttons: all but the unused bits
-    own.bits.setAttribute('aria-label', `The ${type.bits} bits of the ${type.name}, the sign first` +
-        (type.element === null ? '' : ': the high double\'s, then the low double\'s'));
-    if (type.element === null) {
-        own.bits.replaceChildren(...fields_of_bits(own, type, type.bits, ''));
-    } else { // a pair: each double's fields on a line of their own
-        own.bits.replaceChildren(...['high', 'low'].map((double, i) => {
-            const line = document.createElement('span');
-            line.className = 'double';
-            line.append(...fields_of_bits(own, type, type.bits - i * type.bits / 2, `${double} double's `));
-            return line;
-        }));
-    }
-    own['key-integer'].hidden = !type.explicit;
-    own['key-unused'].hidden = type.unused_bits === 0;
-}
-
-// The fields of one encoding (a pair's doubles' widths are the type's), its top bit `top`:
-// each a group of bits, whose names begin with `prefix`.
-function fields_of_bits(own, type, top, prefix) {
-    const widths = [['sign', 1], ['exponent', type.exponent_bits], ['unused', type.unused_bits],
-        ['integer', type.explicit ? 1 : 0], ['fraction', type.significand_bits - (type.explicit ? 1 : 0)]];
-    let bit = top;
-    return widths.filter(([, count]) => count > 0).map(([field, count]) => {
-        const group = document.createElement('span');
-        group.className = `field ${field}`;
-        for (let i = 0; i < count; i++) {
-            bit -= 1;
-            const cell = document.createElement('span');
-            cell.dataset.bit = String(bit);
-            cell.dataset.field = field;
-            cell.textContent = '0';
-            const named = field === 'unused' ? null : `bit ${bit}, ${prefix}${field}: `;
-            if (named !== null) {
-                cell.setAttribute('role', 'button');
-                cell.tabIndex = bit === type.bits - 1 ? 0 : -1;
-                cell.dataset.name = prefix + field;
-                cell.setAttribute('aria-label', `${named}0`);
-                own.keys.push(cell);
-            }
-            own.cells.push({ cell, digit: cell.firstChild, named });
-            group.append(cell);
-        }
-        return group;
-    });
 }
 
 // Sets an element's data attributes (empty when there is nothing to show).
@@ -169,6 +88,16 @@ function clear(size) {
     const own = parts[size];
     own.facts = null;
     own.element.hidden = true;
+    empty_data(own);
+    own.hex.textContent = '';
+    data(own.shortest, { value: '' });
+    own.shortest.textContent = '';
+}
+
+// The data attributes emptied: of an inspector with nothing in it, or of one that waits to be
+// drawn, which holds no figure of another text.
+function empty_data(own) {
+    own.pending = null;
     data(own.read, { length: '' });
     data(own.class, { class: '', sign: '' });
     data(own.report, { report: '' });
@@ -179,9 +108,6 @@ function clear(size) {
     data(own.bytes, { hex: '' });
     data(own.memory, { hex: '' });
     data(own.interval, { low: '', high: '', 'low-closed': '', 'high-closed': '' });
-    own.hex.textContent = '';
-    data(own.shortest, { value: '' });
-    own.shortest.textContent = '';
 }
 
 function show_line(own, points) {
@@ -196,19 +122,40 @@ function show_line(own, points) {
 }
 
 // The inspector for text, of which the module's answer is `answer` (or the model's, on
-// target); how many characters of text the conversion read.
+// target); how many characters of text the conversion read. Beside the row its shortest text is
+// shown at once; a closed inspector is drawn when it is opened.
 function show(size, text, answer, target = undefined) {
     const own = parts[size];
     const figure = figures.of(size, text, answer, target);
+    own.facts = figure.facts;
+    own.element.hidden = false;
+    show_shortest(own, figure);
+    if (own.element.open) {
+        own.pending = null;
+        draw(own, figure);
+    } else {
+        empty_data(own);
+        own.pending = figure;
+    }
+    return figure.facts.read;
+}
+
+function draw_pending(own) {
+    if (own.pending !== null) {
+        const figure = own.pending;
+        own.pending = null;
+        draw(own, figure);
+    }
+}
+
+// Every part of the inspector, for a figure.
+function draw(own, figure) {
     if (own.bits_type.format !== figure.type.format) {
         lay_bits(own, figure.type);
     }
-    own.facts = figure.facts;
-    own.element.hidden = false;
     // With nothing read there is no number to describe: the inspector says what the
     // conversion returned, and the rest is hidden.
     own.element.classList.toggle('nothing', figure.facts.read === 0);
-    show_shortest(own, figure);
     show_read(own, figure);
     show_class(own, figure);
     show_encoding(own, figure);
@@ -224,7 +171,6 @@ function show(size, text, answer, target = undefined) {
     if (own.resized === null) {
         focusable_when_scrolling(own);
     }
-    return figure.facts.read;
 }
 
 // Beside the row, the value in a form a person can size up: its shortest text, "=" when
@@ -295,18 +241,7 @@ function show_encoding(own, { type, facts, bits, shared, memory: figure_memory, 
     data(own.memory, { hex: figure_memory });
     set_text(own.memory, figure_memory.match(/../g).join(' '));
     set_text(own['memory-note'], `lowest address first, as the platform stores it (${byte_order}-endian)`);
-    // Only the bits that changed, each digit changed in its text node: cheaper to lay out than
-    // a new one.
-    for (let i = 0; i < type.bits; i++) {
-        const { cell, digit, named } = own.cells[i];
-        if (digit.data !== bits[i]) {
-            digit.data = bits[i];
-            cell.classList.toggle('one', bits[i] === '1');
-            if (named !== null) {
-                cell.setAttribute('aria-label', named + bits[i]);
-            }
-        }
-    }
+    show_bits(own, bits);
     set_text(own.fields, fields_words(type.format, bits));
 }
 
@@ -367,8 +302,9 @@ function neighbour(size, up) {
     if (own === undefined || own.facts === null) {
         return null;
     }
-    const button = up ? own.up : own.down;
-    return button.disabled ? null : up ? own.facts.next_hex : own.facts.prev_hex;
+    const { facts } = own;
+    const [to, to_hex] = up ? [facts.next, facts.next_hex] : [facts.prev, facts.prev_hex];
+    return facts.kind === 'nan' || facts.read === 0 || to === facts.exact ? null : to_hex;
 }
 
 const type_name = (size) => types[size].name;

@@ -7,11 +7,13 @@
 // [data-target] rows, [data-size] cells whose text is the line or message and whose data-status
 // is the exit status.
 import { platforms } from '../pure/description.js';
-import { baseline, reason_of } from '../pure/platform-reasons.js';
+import { table_of } from '../pure/platform-reasons.js';
 
 const sizes = ['f', 'd', 'ld'];
 let reasons = null;
 const cells = {};
+const shown = new Map(); // cell -> what it shows: { text, status, reason }
+let shown_reasons = [];
 
 // The table's rows, once, in `table`; the reasons go in the list `reasons_list`.
 function create(table, reasons_list) {
@@ -36,39 +38,39 @@ function create(table, reasons_list) {
 }
 
 // Shows what each target writes for text: written(triplet, size) gives { status, text, rule,
-// own } for a size on a target. With no text, every cell is empty. Each reason is said once,
-// with the cells it marks.
+// own } for a size on a target (platform-reasons.js marks them). With no text, every cell is
+// empty. Only what changed since the last text is written into the table.
 function show(text, written) {
-    const marked = new Map(); // reason -> the cells' names
+    const table = text === null ? null : table_of(written);
     for (const target of platforms.targets) {
         for (const size of sizes) {
             const cell = cells[target.triplet][size];
-            const got = text === null ? null : written(target.triplet, size);
-            cell.textContent = got === null ? '' : got.text;
-            cell.dataset.status = got === null ? '' : String(got.status);
-            cell.classList.remove('differs');
-            cell.removeAttribute('aria-describedby');
-            const base = got === null ? null : written(baseline, size);
-            if (got === null || got.text === base.text) {
+            const now = table === null ? { text: '', status: '', reason: null } : table.cells[target.triplet][size];
+            const last = shown.get(cell);
+            if (last !== undefined && last.text === now.text && last.status === now.status && last.reason === now.reason) {
                 continue;
             }
-            const reason = reason_of(target, size, got, base);
-            if (!marked.has(reason)) {
-                marked.set(reason, new Map());
+            shown.set(cell, now);
+            cell.textContent = now.text;
+            cell.dataset.status = now.status;
+            cell.classList.toggle('differs', now.reason !== null);
+            if (now.reason === null) {
+                cell.removeAttribute('aria-describedby');
+            } else {
+                cell.setAttribute('aria-describedby', `reason-${now.reason + 1}`);
             }
-            const where = marked.get(reason);
-            where.set(target.name, [...(where.get(target.name) ?? []), size]);
-            cell.classList.add('differs');
-            cell.setAttribute('aria-describedby', `reason-${[...marked.keys()].indexOf(reason) + 1}`);
         }
     }
-    reasons.replaceChildren(...[...marked].map(([reason, where], i) => {
-        const item = document.createElement('li');
-        item.id = `reason-${i + 1}`;
-        const names = [...where].map(([name, in_sizes]) => `${name} (${in_sizes.join(', ')})`);
-        item.textContent = `${names.join('; ')}: ${reason}`;
-        return item;
-    }));
+    const items = table === null ? [] : table.reasons;
+    if (items.join('\n') !== shown_reasons.join('\n')) {
+        shown_reasons = items;
+        reasons.replaceChildren(...items.map((words, i) => {
+            const item = document.createElement('li');
+            item.id = `reason-${i + 1}`;
+            item.textContent = words;
+            return item;
+        }));
+    }
 }
 
 export { create, show };

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Why a platform's line differs from x86-64 Linux's, in words: its format, or a rule of either C
 // library (description.js); and the words a format goes by on the page.
-import { size_named } from './command.js';
-import { platform_named } from './description.js';
+import { size_named, sizes } from './command.js';
+import { platform_named, platforms } from './description.js';
 
 // The platform every other is held against.
 const baseline = 'x86_64-linux-gnu';
@@ -31,4 +31,33 @@ function reason_of(target, size, got, base) {
     return 'The C libraries round differently.';
 }
 
-export { baseline, format_words, reason_of };
+// The table of every target and size: each cell's text and status (as text), and the index of the
+// reason that marks it (null for a line like x86-64 Linux's); and the reasons, each said once,
+// in the order the cells first need them, with the targets and sizes it marks ("armhf (ld): …").
+function table_of(written) {
+    const marked = new Map(); // reason -> target's name -> sizes
+    const cells = {};
+    for (const target of platforms.targets) {
+        cells[target.triplet] = {};
+        for (const size of sizes) {
+            const got = written(target.triplet, size);
+            const base = written(baseline, size);
+            let reason = null;
+            if (got.text !== base.text) {
+                const words = reason_of(target, size, got, base);
+                if (!marked.has(words)) {
+                    marked.set(words, new Map());
+                }
+                const where = marked.get(words);
+                where.set(target.name, [...(where.get(target.name) ?? []), size]);
+                reason = [...marked.keys()].indexOf(words);
+            }
+            cells[target.triplet][size] = { text: got.text, status: String(got.status), reason };
+        }
+    }
+    const reasons = [...marked].map(([words, where]) =>
+        `${[...where].map(([name, in_sizes]) => `${name} (${in_sizes.join(', ')})`).join('; ')}: ${words}`);
+    return { cells, reasons };
+}
+
+export { baseline, format_words, reason_of, table_of };
