@@ -120,11 +120,12 @@ void inspect_as(const char* text) {
     const T before = std::nextafter(x, -infinity);
     const T after = std::nextafter(x, infinity);
     const int p = std::numeric_limits<T>::digits;
-    // One field a line, each as name=value; the page reads them by name.
+    // One fact a line, each as name=value, by the names and in the order of the inspection's
+    // record (cmake/inspection.json); the page reads them by name.
     const std::pair<const char*, std::string> fields[] = {
-        {"read", std::to_string(end - text)},
+        {"length", std::to_string(end - text)},
         {"erange", out_of_range ? "1" : "0"},
-        {"kind", class_name(x)},
+        {"class", class_name(x)},
         {"sign", std::signbit(x) ? "-" : "+"},
         {"exact", exact_decimal(x, p)},
         {"hex", hex_form(x)},
@@ -180,10 +181,10 @@ void in_size(int size, Job job) {
 
 extern "C" {
 
-// The facts of text in the size (0 f, 1 d, 2 ld), one a line as name=value: read, the count of
-// bytes read; erange, 1 when ERANGE was set; kind, the class; sign; exact, the value in full; hex,
-// its hexadecimal form; bytes, its encoding; prev and next, its neighbours below and above in
-// full, and prev_hex and next_hex in hexadecimal form.
+// The facts of text in the size (0 f, 1 d, 2 ld), one a line as name=value: length, the count of
+// bytes read; erange, 1 when ERANGE was set; class; sign; exact, the value in full; hex, its
+// hexadecimal form; bytes, its encoding; prev and next, its neighbours below and above in full,
+// and prev_hex and next_hex in hexadecimal form (cmake/inspection.json has them all).
 const char* fpstored_inspect(const char* text, int size) {
     in_size(size, [text](auto zero) { inspect_as<decltype(zero)>(text); });
     return answer.c_str();

@@ -5,25 +5,25 @@ the box, and bit flips, from the smallest subnormal over the smallest normal and
 largest finite value to infinity."""
 
 from page import SIZES, reference_lines, short
-from platform_facts import BITS, EXPONENT_BITS, EXTREMES
+from platform_facts import BITS, EXPONENT_BITS, EXTREMES, SHOWN_FACTS
 
 
-# Run in the page: what each size's inspector shows, by the names write_inspections gives, with
-# its bits as shown (data-bit and text of each button, in the order they stand).
+# Run in the page: what each size's inspector shows of each fact the inspection's record says it
+# shows (arguments[1]: name, element, attribute or null for the element's text), by the names
+# write_inspections gives too, with its bits as shown (data-bit and text of each button, in the
+# order they stand).
 INSPECTED = """
+const [sizes, facts] = arguments;
 const got = {};
-for (const size of ['f', 'd', 'ld']) {
-    const data = (part, name) => document.getElementById(`${size}-${part}`).getAttribute(`data-${name}`);
-    const buttons = [...document.getElementById(`${size}-bits`).querySelectorAll('[role="button"]')];
+for (const size of sizes) {
+    const element = (part) => document.getElementById(`${size}-${part}`);
+    const buttons = [...element('bits').querySelectorAll('[role="button"]')];
     got[size] = {
-        length: data('read', 'length'), class: data('class', 'class'), sign: data('class', 'sign'),
-        report: data('report', 'report'), exact: data('exact', 'value'),
-        hex: document.getElementById(`${size}-hex`).textContent, bytes: data('bytes', 'hex'),
-        error: data('error', 'value'), ulps: data('error', 'ulps'), prev: data('prev', 'value'),
-        next: data('next', 'value'), low: data('interval', 'low'), high: data('interval', 'high'),
-        low_closed: data('interval', 'low-closed'), high_closed: data('interval', 'high-closed'),
         order: buttons.map((b) => Number(b.dataset.bit)), bits: buttons.map((b) => b.textContent).join(''),
     };
+    for (const [name, part, attribute] of facts) {
+        got[size][name] = attribute === null ? element(part).textContent : element(part).getAttribute(`data-${attribute}`);
+    }
 }
 return [got, document.getElementById('number').value];
 """
@@ -83,7 +83,7 @@ def check_inspector(page, command, failures):
     page.open()
     for text, sizes in wanted.items():
         page.update(text)
-        got, _ = page.script(INSPECTED)
+        got, _ = page.script(INSPECTED, list(SIZES), SHOWN_FACTS)
         for size, want in sizes.items():
             for wrong in differences(got[size], want, fields) + bit_picture(got[size], size):
                 failures.append(f"{text!r} {size}: the page shows {wrong}")
@@ -134,14 +134,14 @@ class Walker:
     def flip(self, size, bit):
         """A bit flipped by a click in the page; the bytes it then shows."""
         self.page.wait_shown(changed_from=self.page.script(FLIP, size, bit))
-        return self.page.script(INSPECTED)[0][size]["bytes"]
+        return self.page.script(INSPECTED, list(SIZES), SHOWN_FACTS)[0][size]["bytes"]
 
     def flip_fraction(self, size):
         """Every bit of the fraction above the lowest set, from the lowest up. The first flip is a
         click of the driver's; the others are clicks in the page."""
         fraction_bits = BITS[size] - 1 - EXPONENT_BITS[size]
         self.click(f'#{size}-bits [data-bit="1"]')
-        shown = [self.page.script(INSPECTED)[0][size]["bytes"]]
+        shown = [self.page.script(INSPECTED, list(SIZES), SHOWN_FACTS)[0][size]["bytes"]]
         shown += [self.flip(size, bit) for bit in range(2, fraction_bits)]
         encoding = 1
         for bit, bytes_shown in zip(range(1, fraction_bits), shown):
@@ -157,7 +157,7 @@ class Walker:
         move the box holds the value's exact text, which every size reads in full."""
         sign, extreme = ("-", lands[1:]) if lands.startswith("-") else ("", lands)
         want = self.wanted[sign + EXTREMES[size].get(extreme, extreme)][size]
-        got, box = self.page.script(INSPECTED)
+        got, box = self.page.script(INSPECTED, list(SIZES), SHOWN_FACTS)
         exact = [f for f in self.fields if f not in ("length", "error", "ulps")]
         wrong = differences(got[size], want, exact) + bit_picture(got[size], size)
         if moved and got[size]["hex"] != box:

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 """The formats of the page's own platform, from the platforms' description (cmake/platforms.json)
 that the page imports: their widths and, in C99 hexadecimal notation, their extremes; and what
-the command reads and writes (cmake/command.json): its sizes, messages and argument limit."""
+the command reads and writes (cmake/command.json): its sizes, messages and argument limit; and
+the facts an inspection shows (cmake/inspection.json)."""
 
 import json
 from pathlib import Path
@@ -9,6 +10,9 @@ from pathlib import Path
 CMAKE = Path(__file__).resolve().parents[2] / "cmake"
 DESCRIPTION = json.loads((CMAKE / "platforms.json").read_text())
 COMMAND = json.loads((CMAKE / "command.json").read_text())
+INSPECTION = json.loads((CMAKE / "inspection.json").read_text())
+# The facts an inspector shows: [name, element, data attribute or None for its text].
+SHOWN_FACTS = [[fact["name"], fact["element"], fact.get("attribute")] for fact in INSPECTION["facts"] if "element" in fact]
 # The platform whose C library the page's module runs.
 PAGE_PLATFORM = DESCRIPTION["page_platform"]
 

@@ -6,12 +6,14 @@ import test from 'node:test';
 import assert from 'node:assert';
 import * as exact_decimal from '../../web/pure/exact-decimal.js';
 import * as figures from '../../web/pure/figures.js';
+import { facts_of } from '../../web/pure/inspection.js';
 import { platform_named } from '../../web/pure/description.js';
 
-// A module's answer for a double, as inspect.cpp writes it: one name=value line a field.
+// A module's answer for a double, as inspect.cpp writes it: one name=value line a fact, read by
+// the inspection's record as the page reads it.
 function answer(fields) {
-    const all = { read: '0', erange: '0', kind: 'normal', sign: '+', ...fields };
-    return Object.entries(all).map(([name, value]) => `${name}=${value}\n`).join('');
+    const all = { length: '0', erange: '0', class: 'normal', sign: '+', ...fields };
+    return facts_of(Object.entries(all).map(([name, value]) => `${name}=${value}\n`).join(''));
 }
 
 const cases = [
@@ -19,7 +21,7 @@ const cases = [
         name: '0.1 as a double: 2/5 of a unit above the typed number',
         text: '0.1',
         facts: {
-            read: '3', exact: '0.1000000000000000055511151231257827021181583404541015625',
+            length: '3', exact: '0.1000000000000000055511151231257827021181583404541015625',
             hex: '0x1.999999999999ap-4', bytes: '3fb999999999999a',
             prev: '0.09999999999999999167332731531132594682276248931884765625',
             next: '0.10000000000000001942890293094023945741355419158935546875',
@@ -38,7 +40,7 @@ const cases = [
         name: '1e23 as a double: a tie, to the even neighbour below',
         text: '1e23',
         facts: {
-            read: '4', exact: '99999999999999991611392', hex: '0x1.52d02c7e14af6p+76',
+            length: '4', exact: '99999999999999991611392', hex: '0x1.52d02c7e14af6p+76',
             bytes: '44b52d02c7e14af6', prev: '99999999999999974834176',
             next: '100000000000000008388608', prev_hex: '0x1.52d02c7e14af5p+76',
             next_hex: '0x1.52d02c7e14af7p+76',
@@ -52,7 +54,7 @@ const cases = [
         name: 'the tie above an odd double, to the even one above it',
         text: '100000000000000016777216',
         facts: {
-            read: '24', exact: '100000000000000025165824', hex: '0x1.52d02c7e14af8p+76',
+            length: '24', exact: '100000000000000025165824', hex: '0x1.52d02c7e14af8p+76',
             bytes: '44b52d02c7e14af8', prev: '100000000000000008388608',
             next: '100000000000000041943040', prev_hex: '0x1.52d02c7e14af7p+76',
             next_hex: '0x1.52d02c7e14af9p+76',
@@ -66,7 +68,7 @@ const cases = [
         name: 'an odd double: neither end of its interval is stored as it',
         text: '100000000000000008388608',
         facts: {
-            read: '24', exact: '100000000000000008388608', hex: '0x1.52d02c7e14af7p+76',
+            length: '24', exact: '100000000000000008388608', hex: '0x1.52d02c7e14af7p+76',
             bytes: '44b52d02c7e14af7', prev: '99999999999999991611392',
             next: '100000000000000025165824', prev_hex: '0x1.52d02c7e14af6p+76',
             next_hex: '0x1.52d02c7e14af8p+76',

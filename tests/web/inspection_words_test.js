@@ -55,15 +55,15 @@ test('a flipped bit, counted from the least significant', () => {
 
 test('the interval in words: both ends in for an even significand, neither for an odd one, and infinity\'s', () => {
     const double = { element: null, format: platform_named.format('binary64') };
-    const finite = { kind: 'normal', sign: '+' };
+    const finite = { class: 'normal', sign: '+' };
     assert.deepStrictEqual(interval_words(double, finite, { low: '0.5', high: '1.5', even: true }), {
         range: 'Every number from 0.5 to 1.5 is stored as this value.',
         note: 'Both ends are in: a number halfway to a neighbour goes to the even significand, this one.',
     });
     assert.match(interval_words(double, finite, { low: '1.5', high: '2.5', even: false }).note, /^Neither end is in/);
-    assert.deepStrictEqual(interval_words(double, { kind: 'infinity', sign: '-' }, { low: '-inf', high: '-1.5', even: null }).range,
+    assert.deepStrictEqual(interval_words(double, { class: 'infinity', sign: '-' }, { low: '-inf', high: '-1.5', even: null }).range,
         'Every number up to -1.5 is stored as this value.');
-    assert.deepStrictEqual(interval_words(double, { kind: 'infinity', sign: '+' }, { low: '1.5', high: 'inf', even: null }).range,
+    assert.deepStrictEqual(interval_words(double, { class: 'infinity', sign: '+' }, { low: '1.5', high: 'inf', even: null }).range,
         'Every number from 1.5 on is stored as this value.');
     const pair = { element: platform_named.format('binary64'), format: platform_named.format('double-double') };
     assert.match(interval_words(pair, finite, { low: '0.5', high: '1.5', even: true }).note, /those of the 106-bit significand/);

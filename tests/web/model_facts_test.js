@@ -9,7 +9,6 @@
 import test from 'node:test';
 import assert from 'node:assert';
 import * as model_facts from '../../web/pure/model-facts.js';
-import * as figures from '../../web/pure/figures.js';
 
 // [format, text, encoding]
 const cases = [
@@ -52,22 +51,21 @@ const cases = [
     ['double-double', '-inf', 'fff00000000000000000000000000000'],
 ];
 
-const fields = (answer) => figures.fields_of(answer);
 
 for (const [format, text, bytes] of cases) {
     test(`${text} as ${format} is ${bytes}`, () => {
-        assert.strictEqual(fields(model_facts.answer(format, text)).bytes, bytes);
+        assert.strictEqual(model_facts.answer(format, text).bytes, bytes);
     });
 }
 
 test('the neighbours of binary16\'s largest value are the one below and infinity', () => {
-    const got = fields(model_facts.answer('binary16', '65504'));
+    const got = model_facts.answer('binary16', '65504');
     assert.deepStrictEqual([got.prev, got.next, got.prev_hex, got.next_hex], ['65472', 'inf', '0x1.ff8p+15', 'inf']);
 });
 
 test('from either zero the neighbours are the smallest subnormals', () => {
-    const got = fields(model_facts.answer('binary16', '0'));
-    assert.deepStrictEqual([got.kind, got.prev_hex, got.next_hex], ['zero', '-0x1p-24', '0x1p-24']);
+    const got = model_facts.answer('binary16', '0');
+    assert.deepStrictEqual([got.class, got.prev_hex, got.next_hex], ['zero', '-0x1p-24', '0x1p-24']);
 });
 
 // [format, text, previous, next], in C99's hexadecimal form
@@ -89,7 +87,7 @@ const neighbours = [
 
 for (const [format, text, prev, next] of neighbours) {
     test(`the neighbours of ${text} as ${format}`, () => {
-        const got = fields(model_facts.answer(format, text));
+        const got = model_facts.answer(format, text);
         assert.deepStrictEqual([got.prev_hex, got.next_hex], [prev, next]);
     });
 }

@@ -6,6 +6,7 @@
 // text of a new value to the page. Its words come from inspection-words.js.
 import * as exact_decimal from '../pure/exact-decimal.js';
 import * as figures from '../pure/figures.js';
+import { shown_facts } from '../pure/inspection.js';
 import { class_words, fields_words, flipped, interval_words, report_words } from '../pure/inspection-words.js';
 import * as shortest_text from '../pure/shortest.js';
 import { create_bits, lay_bits, show_bits } from './bit-strip.js';
@@ -70,6 +71,20 @@ function create(size, { template, row, shortest, box, move }) {
     return element;
 }
 
+// Shows facts of the inspection's record (inspection.js), by name: each in its element, in its
+// data attribute or as its text.
+const shown_at = Object.fromEntries(shown_facts.map((fact) => [fact.name, fact]));
+function put(own, values) {
+    for (const [name, value] of Object.entries(values)) {
+        const { element, attribute } = shown_at[name];
+        if (attribute === null) {
+            set_text(own[element], value);
+        } else {
+            own[element].setAttribute(`data-${attribute}`, value);
+        }
+    }
+}
+
 // Sets an element's data attributes (empty when there is nothing to show).
 function data(element, values) {
     for (const [name, value] of Object.entries(values)) {
@@ -98,16 +113,8 @@ function clear(size) {
 // drawn, which holds no figure of another text.
 function empty_data(own) {
     own.pending = null;
-    data(own.read, { length: '' });
-    data(own.class, { class: '', sign: '' });
-    data(own.report, { report: '' });
-    for (const part of ['exact', 'error', 'prev', 'next']) {
-        data(own[part], { value: '' });
-    }
-    data(own.error, { ulps: '' });
-    data(own.bytes, { hex: '' });
+    put(own, Object.fromEntries(shown_facts.filter((fact) => fact.attribute !== null).map((fact) => [fact.name, ''])));
     data(own.memory, { hex: '' });
-    data(own.interval, { low: '', high: '', 'low-closed': '', 'high-closed': '' });
 }
 
 function show_line(own, points) {
@@ -121,12 +128,12 @@ function show_line(own, points) {
     own.line.replaceChildren(...marks);
 }
 
-// The inspector for text, of which the module's answer is `answer` (or the model's, on
-// target); how many characters of text the conversion read. Beside the row its shortest text is
+// The inspector for text, of which the module's facts are `facts` (or the model's, on target),
+// by the inspection's record (inspection.js); how many characters of text the conversion read. Beside the row its shortest text is
 // shown at once; a closed inspector is drawn when it is opened.
-function show(size, text, answer, target = undefined) {
+function show(size, text, facts, target = undefined) {
     const own = parts[size];
-    const figure = figures.of(size, text, answer, target);
+    const figure = figures.of(size, text, facts, target);
     own.facts = figure.facts;
     own.element.hidden = false;
     show_shortest(own, figure);
@@ -137,7 +144,7 @@ function show(size, text, answer, target = undefined) {
         empty_data(own);
         own.pending = figure;
     }
-    return figure.facts.read;
+    return figure.facts.length;
 }
 
 function draw_pending(own) {
@@ -155,7 +162,7 @@ function draw(own, figure) {
     }
     // With nothing read there is no number to describe: the inspector says what the
     // conversion returned, and the rest is hidden.
-    own.element.classList.toggle('nothing', figure.facts.read === 0);
+    own.element.classList.toggle('nothing', figure.facts.length === 0);
     show_read(own, figure);
     show_class(own, figure);
     show_encoding(own, figure);
@@ -205,8 +212,8 @@ const grouped = new Intl.NumberFormat('en'); // made once: toLocaleString makes 
 // What was read: a count of bytes, and of characters too, since all the C function reads
 // (white space, signs, digits, letters) is ASCII.
 function show_read(own, { facts, read, rest }) {
-    data(own.read, { length: String(facts.read) });
-    if (facts.read === 0) {
+    put(own, { length: String(facts.length) });
+    if (facts.length === 0) {
         own.read.textContent = '';
         set_text(own['read-note'], 'Nothing could be read.');
         return;
@@ -223,20 +230,19 @@ function show_read(own, { facts, read, rest }) {
 
 // The class and the sign, and the library's report.
 function show_class(own, { type, facts, report, notes }) {
-    data(own.class, { class: facts.kind, sign: facts.sign });
-    set_text(own.class, facts.read === 0 ? ''
-        : `${class_words[facts.kind]}, ${facts.sign === '-' ? 'negative' : 'positive'}`);
-    data(own.report, { report });
-    set_text(own.report, report === 'none' ? '' : (facts.read === 0 ? '' : ' — ') + report_words(report, type, facts));
+    put(own, { class: facts.class, sign: facts.sign });
+    set_text(own.class, facts.length === 0 ? ''
+        : `${class_words[facts.class]}, ${facts.sign === '-' ? 'negative' : 'positive'}`);
+    put(own, { report });
+    set_text(own.report, report === 'none' ? '' : (facts.length === 0 ? '' : ' — ') + report_words(report, type, facts));
     set_text(own.rules, notes.join(' '));
 }
 
 // The value in full, its forms and its bits.
 function show_encoding(own, { type, facts, bits, shared, memory: figure_memory, byte_order }) {
-    data(own.exact, { value: facts.exact });
+    put(own, { exact: facts.exact });
     digits.show(own.exact, facts.exact, shared);
-    set_text(own.hex, facts.hex);
-    data(own.bytes, { hex: facts.bytes });
+    put(own, { hex: facts.hex, bytes: facts.bytes });
     set_text(own.bytes, facts.bytes.match(/../g).join(' '));
     data(own.memory, { hex: figure_memory });
     set_text(own.memory, figure_memory.match(/../g).join(' '));
@@ -249,29 +255,28 @@ function show_encoding(own, { type, facts, bits, shared, memory: figure_memory, 
 function show_error(own, { facts, finite, error, ulps, u }) {
     if (error !== null) {
         const error_text = exact_decimal.text_of(error);
-        data(own.error, { value: error_text, ulps });
+        put(own, { error: error_text, ulps });
         digits.show(own.error, error_text);
         set_text(own.ulps, `(${ulps} units in the last place, 2^${u})`);
         return;
     }
-    data(own.error, { value: '', ulps: '' });
-    digits.show(own.error, finite && facts.read > 0
+    put(own, { error: '', ulps: '' });
+    digits.show(own.error, finite && facts.length > 0
         ? 'the read number is too long to write out in full'
-        : facts.read === 0 ? 'nothing read' : `none to give for ${class_words[facts.kind]}`);
+        : facts.length === 0 ? 'nothing read' : `none to give for ${class_words[facts.class]}`);
     set_text(own.ulps, '');
 }
 
 // The neighbours; a NaN has none.
 // A step button that disables itself hands the focus to the other, or to the box.
 function show_neighbours(own, { facts }) {
-    const nan = facts.kind === 'nan';
-    data(own.prev, { value: nan ? '' : facts.prev });
-    data(own.next, { value: nan ? '' : facts.next });
+    const nan = facts.class === 'nan';
+    put(own, { prev: nan ? '' : facts.prev, next: nan ? '' : facts.next });
     digits.show(own.prev, nan ? 'none' : facts.prev);
     digits.show(own.next, nan ? 'none' : facts.next);
     const focused = document.activeElement;
-    own.down.disabled = nan || facts.read === 0 || facts.prev === facts.exact;
-    own.up.disabled = nan || facts.read === 0 || facts.next === facts.exact;
+    own.down.disabled = nan || facts.length === 0 || facts.prev === facts.exact;
+    own.up.disabled = nan || facts.length === 0 || facts.next === facts.exact;
     for (const [button, other] of [[own.down, own.up], [own.up, own.down]]) {
         if (focused === button && button.disabled) {
             (other.disabled ? own.box : other).focus();
@@ -282,14 +287,13 @@ function show_neighbours(own, { facts }) {
 // The interval of numbers stored as this value.
 function show_interval(own, { type, facts, interval }) {
     if (interval === null) {
-        data(own.interval, { low: '', high: '', 'low-closed': '', 'high-closed': '' });
+        put(own, { low: '', high: '', low_closed: '', high_closed: '' });
         digits.show(own.interval, 'no number is stored as NaN');
         set_text(own['interval-note'], '');
         return;
     }
     const { low, high, closed } = interval;
-    data(own.interval, { low, high, 'low-closed': closed[0] ? '1' : '0',
-        'high-closed': closed[1] ? '1' : '0' });
+    put(own, { low, high, low_closed: closed[0] ? '1' : '0', high_closed: closed[1] ? '1' : '0' });
     const words = interval_words(type, facts, interval);
     digits.show(own.interval, words.range);
     set_text(own['interval-note'], words.note);
@@ -304,7 +308,7 @@ function neighbour(size, up) {
     }
     const { facts } = own;
     const [to, to_hex] = up ? [facts.next, facts.next_hex] : [facts.prev, facts.prev_hex];
-    return facts.kind === 'nan' || facts.read === 0 || to === facts.exact ? null : to_hex;
+    return facts.class === 'nan' || facts.length === 0 || to === facts.exact ? null : to_hex;
 }
 
 const type_name = (size) => types[size].name;

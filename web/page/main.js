@@ -10,6 +10,7 @@
 import * as command from '../pure/command.js';
 import { platform_named, platforms } from '../pure/description.js';
 import * as figures from '../pure/figures.js';
+import { facts_of } from '../pure/inspection.js';
 import * as model_facts from '../pure/model-facts.js';
 import { lines_on } from '../pure/platform-lines.js';
 import { format_words } from '../pure/platform-reasons.js';
@@ -208,7 +209,7 @@ function inspect_text() {
         const target = platform_named.target(chosen_platform());
         if (target.triplet === figures.own_platform) {
             const answers = tool.inspect(text, bytes);
-            sizes.forEach((size, i) => inspector.show(size, text, answers[i]));
+            sizes.forEach((size, i) => inspector.show(size, text, facts_of(answers[i])));
         } else {
             // The model's values, in the platform's formats.
             for (const size of sizes) {

@@ -41,7 +41,8 @@ function type_on(size, target) {
 // Each size as the page's own platform stores it.
 const types = Object.fromEntries(Object.keys(sizes).map((size) => [size, type_on(size, own)]));
 
-// The fields of a module's answer, one a line as name=value (inspect.cpp names them).
+// The fields of an answer of the module's, one a line as name=value: its limits
+// (fpstored_limits); an inspection's facts are read by inspection.js.
 function fields_of(answer) {
     const fields = {};
     for (const line of answer.split('\n')) {
@@ -53,23 +54,17 @@ function fields_of(answer) {
     return fields;
 }
 
-// The facts of the module's answer for a size.
-function facts_of(answer) {
-    const facts = fields_of(answer);
-    return { ...facts, read: Number(facts.read), erange: facts.erange === '1' };
-}
-
 // What the C function said of the value: nothing read, nothing to report, or, with ERANGE,
 // an overflow or an underflow.
 function report_of(facts) {
-    if (facts.read === 0) {
+    if (facts.length === 0) {
         return 'invalid';
     }
     if (!facts.erange) {
         return 'none';
     }
-    const big = facts.kind === 'infinity' ||
-        (facts.kind === 'normal' && !/^-?0\./.test(facts.exact));
+    const big = facts.class === 'infinity' ||
+        (facts.class === 'normal' && !/^-?0\./.test(facts.exact));
     return big ? 'overflow' : 'underflow';
 }
 
@@ -116,7 +111,7 @@ function shared_length(stored, typed) {
 // in decimal; a hexadecimal one's in binary first, where it is most often 0 (the box holds
 // the %a form after a step). With the read value; all null when there is no error to give.
 function error_of(facts, read, stored, binary, u) {
-    const typed = stored !== null && facts.read > 0 ? exact_decimal.of_text(read) : null;
+    const typed = stored !== null && facts.length > 0 ? exact_decimal.of_text(read) : null;
     if (typed === null) {
         return { error: null, ulps: '', typed_value: null };
     }
@@ -137,10 +132,10 @@ function error_of(facts, read, stored, binary, u) {
 // largest value and half its unit in the last place), which itself rounds to infinity. Null
 // for a NaN.
 function interval_of(type, facts, stored, binary, u) {
-    if (facts.kind === 'nan') {
+    if (facts.class === 'nan') {
         return null;
     }
-    if (facts.kind === 'infinity') {
+    if (facts.class === 'infinity') {
         const negative = facts.sign === '-';
         const largest = exact_decimal.parse(negative ? facts.next : facts.prev);
         const largest_unit = encoding.unit_of(type.format, largest_of(type.format));
@@ -186,11 +181,11 @@ function line_points(facts, stored, interval, typed_value) {
 // The shortest text that reads back as the value, in plain form: "inf" or "nan" for those;
 // null when nothing was read.
 function shortest_of(facts, stored, interval) {
-    if (facts.read === 0) {
+    if (facts.length === 0) {
         return null;
     }
     if (stored === null) {
-        return facts.kind === 'nan' ? 'nan' : facts.sign === '-' ? '-inf' : 'inf';
+        return facts.class === 'nan' ? 'nan' : facts.sign === '-' ? '-inf' : 'inf';
     }
     return shortest_text.of(stored, interval.prev, interval.next, interval.even);
 }
@@ -222,7 +217,7 @@ function notes_of(figure, text, target) {
     }
     const typed = read_number(text);
     const typed_negative = typed.negative;
-    if (facts.kind === 'nan' && typed_negative && facts.sign === '+') {
+    if (facts.class === 'nan' && typed_negative && facts.sign === '+') {
         notes.push(rule_words('nan_sign_dropped', `${type.call} returned a positive NaN for a text ` +
             'that begins with a minus sign'));
     }
@@ -238,13 +233,12 @@ function notes_of(figure, text, target) {
     return notes;
 }
 
-// Every figure of an inspection of text in the size, of which the module's answer is
-// `answer`.
-function of(size, text, answer, target = own) {
+// Every figure of an inspection of text in the size, of which the module's facts (or the
+// model's, on target) are `facts`, by the names of the inspection's record (inspection.js).
+function of(size, text, facts, target = own) {
     const type = sizes[size].by_library ? type_on(size, target) : types[size];
-    const facts = facts_of(answer);
-    const finite = facts.kind !== 'infinity' && facts.kind !== 'nan';
-    const read = text.slice(0, facts.read);
+    const finite = facts.class !== 'infinity' && facts.class !== 'nan';
+    const read = text.slice(0, facts.length);
     const bits = bits_of(facts.bytes);
     const biased = parseInt(bits.slice(1, 1 + type.exponent_bits), 2);
     const stored = finite ? exact_decimal.parse(facts.exact) : null;
@@ -254,7 +248,7 @@ function of(size, text, answer, target = own) {
     const interval = interval_of(type, facts, stored, binary, u);
     const figure = {
         shortest: shortest_of(facts, stored, interval),
-        type, facts, finite, read, rest: text.slice(facts.read), report: report_of(facts), bits,
+        type, facts, finite, read, rest: text.slice(facts.length), report: report_of(facts), bits,
         biased, u, stored, error, ulps, typed_value, interval,
         shared: typed_value === null ? 0 : shared_length(facts.exact, exact_decimal.text_of(typed_value)),
         line: interval === null || !finite ? null : line_points(facts, stored, interval, typed_value),

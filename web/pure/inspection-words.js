@@ -67,13 +67,13 @@ function flipped(hex, bit) {
 // words: the range, and a note on its ends.
 function interval_words(type, facts, interval) {
     const { low, high, even } = interval;
-    const range = facts.kind !== 'infinity'
+    const range = facts.class !== 'infinity'
         ? `Every number from ${low} to ${high} is stored as this value.`
         : `Every number ${facts.sign === '-' ? `up to ${high}` : `from ${low} on`} is stored as this value.`;
     const pair = type.element === null ? ''
         : ` The neighbours and these numbers are those of the ${type.format.precision}-bit significand ` +
           'that glibc rounds a text to: a pair of doubles holds other sums too, which no text is read as.';
-    const note = (facts.kind === 'infinity'
+    const note = (facts.class === 'infinity'
         ? 'The end is in: the overflow threshold, halfway past the largest value, goes to infinity too.'
         : even ? 'Both ends are in: a number halfway to a neighbour goes to the even significand, this one.'
             : 'Neither end is in: a number halfway to a neighbour goes to the even significand, the neighbour\'s.') + pair;

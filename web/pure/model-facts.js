@@ -3,7 +3,8 @@
 // reads, binary16 and bfloat16, as a compiler stores a literal of _Float16 or __bf16, correctly
 // rounded (platform-model.js); and for another platform, as the model of that platform gives
 // them, in its format (encoding.js). They are the facts the module gives for its own sizes
-// (inspect.cpp), in the same name=value lines, so that one inspector shows both: what was read,
+// (inspect.cpp), by the names of the inspection's record (inspection.js), so that one inspector
+// shows both: what was read,
 // the class and sign (a value's bits counted by bigint-rounding.js), the value in full and in
 // hexadecimal form, its encoding and its two neighbours.
 import { bit_length } from './bigint-rounding.js';
@@ -53,7 +54,7 @@ function hex_text(value) {
 
 const hex_digits = (format, bits) => bits.toString(16).padStart(format.bits / 4, '0');
 
-// The facts of text in the format, as inspect.cpp gives its own: name=value lines; the value
+// The facts of text in the format, as the module gives its own (read by inspection.js); the value
 // correctly rounded, or, given the model's outcome on a platform (platform-model.js), as
 // that platform's C library returns it, with ERANGE where the outcome is out of range.
 function answer(format_name, text, written = null) {
@@ -64,13 +65,12 @@ function answer(format_name, text, written = null) {
     const bits = encoding.encode(format, value);
     const prev = encoding.decode(format, encoding.neighbour(format, bits, false));
     const next = encoding.decode(format, encoding.neighbour(format, bits, true));
-    const fields = {
-        read: String(number.length), erange: erange ? '1' : '0', kind: kind_of(format, value),
+    return {
+        length: number.length, erange, class: kind_of(format, value),
         sign: value.negative ? '-' : '+', exact: exact_text(value), hex: hex_text(value),
         bytes: hex_digits(format, bits), prev: exact_text(prev), next: exact_text(next),
         prev_hex: hex_text(prev), next_hex: hex_text(next),
     };
-    return Object.entries(fields).map(([name, field]) => `${name}=${field}\n`).join('');
 }
 
 // The hexadecimal form of the value whose encoding is hex (most significant digit first).
