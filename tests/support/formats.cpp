@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "formats.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
 #include <vector>
 
 namespace {
-
-constexpr long every_binade = std::numeric_limits<long>::max();
 
 // Tables are built on first use, since the sizes of other files' static objects are made from
 // them.
@@ -84,73 +83,37 @@ const std::vector<library_probe>& probe_table() {
     return probes;
 }
 
-// A parameter the description gives a library's rule, as its text, set in the library.
+// A parameter the description gives a library's rule, as its text.
 void give_parameter(library_rule rule, const std::string& key, const std::string& value,
                     c_library* l) {
-    const long number = value == "every" ? every_binade : std::stol(value);
     using r = library_rule;
-    if (rule == r::round_bit_dropped && key == "hex_binades") {
-        l->underflow.round_bit_dropped_hex_binades = number;
-    } else if (rule == r::round_bit_dropped && key == "decimal_binades") {
-        l->underflow.round_bit_dropped_decimal_binades = number;
-    } else if (rule == r::decimal_exponent_limit && key == "limit") {
-        l->faults.decimal_exponent_limit = number;
-    } else if (rule == r::subnormal_tie_misread) {
-        l->faults.subnormal_tie_misread.emplace_back(std::stol(key), number); // precision, k
-    } else {
+    const bool known =
+        (rule == r::round_bit_dropped && (key == "hex_binades" || key == "decimal_binades")) ||
+        (rule == r::decimal_exponent_limit && key == "limit") ||
+        rule == r::subnormal_tie_misread; // a precision, with the largest k
+    if (!known) {
         throw std::invalid_argument("the description gives " + l->name + "'s rule " +
                                     rule_name(rule) + " an unknown parameter: " + key);
     }
+    l->parameters.push_back({rule, key, value == "every" ? every_binade : std::stol(value)});
 }
 
-// What was measured of a rule, set in the library that has it, with the rule's probe; a rule
-// with parameters is set by them.
+// A rule of the library, with its probe.
 void give_rule(library_rule rule, c_library* l) {
-    underflow_rule& u = l->underflow;
-    known_faults& f = l->faults;
-    using r = library_rule;
-    switch (rule) {
-    case r::tiny_before_rounding:
-        u.tiny_before_rounding = true;
-        break;
-    case r::hex_reported_below_step_only:
-        u.hex_reported_below_step_only = true;
-        break;
-    case r::tiny_on_the_stored_result:
-        u.tiny_on_the_stored_result = true;
-        break;
-    case r::nan_sign_dropped:
-        f.nan_sign_dropped = true;
-        break;
-    case r::float_nan_sign_dropped:
-        f.float_nan_sign_dropped = true;
-        break;
-    case r::double_overflow_edge:
-        f.double_overflow_edge = true;
-        break;
-    case r::tiny_carry_unreported:
-    case r::negative_tail_rounded_down:
-    case r::hex_tiny_unreported:
-    case r::hex_overflow_unreported:
-    case r::hex_tail_read_as_tie:
-        // Rules of musl's own arithmetic in its binary128 long double, which decides tininess
-        // before rounding.
-        u.tiny_before_rounding = true;
-        l->musl_long_double_bits = 113;
-        break;
-    case r::round_bit_dropped: // all three by their parameters (give_parameter)
-    case r::decimal_exponent_limit:
-    case r::subnormal_tie_misread:
-    case r::tiny_after_rounding:
-    case r::decimal_misread:
-        break;
-    }
     for (const library_probe& p : probe_table()) {
         if (p.rule == rule) {
             l->probes.push_back(p);
         }
     }
     l->rules.push_back(rule);
+}
+
+// musl's rules: those that follow from its own arithmetic.
+bool musl_rule(library_rule rule) {
+    using r = library_rule;
+    return rule == r::tiny_carry_unreported || rule == r::negative_tail_rounded_down ||
+           rule == r::hex_tiny_unreported || rule == r::hex_overflow_unreported ||
+           rule == r::hex_tail_read_as_tie;
 }
 
 // The libraries of the platforms' description, with the rules it gives each; and two that no
@@ -160,7 +123,7 @@ void give_rule(library_rule rule, c_library* l) {
 const std::vector<c_library>& named_libraries() {
     static const std::vector<c_library> libraries = [] {
         std::vector<c_library> described;
-#define PLATFORM_LIBRARY(name) described.push_back(c_library{name, {}, {}, 0, {}, {}});
+#define PLATFORM_LIBRARY(name) described.push_back(c_library{name});
 #define PLATFORM_LIBRARY_RULE(name, rule) give_rule(library_rule::rule, &described.back());
 #define PLATFORM_RULE_PARAMETER(name, rule, key, value)                                            \
     give_parameter(library_rule::rule, key, value, &described.back());
@@ -168,12 +131,12 @@ const std::vector<c_library>& named_libraries() {
 #undef PLATFORM_LIBRARY
 #undef PLATFORM_LIBRARY_RULE
 #undef PLATFORM_RULE_PARAMETER
-        c_library strict{"strict", {}, {}, 0, {}, {}};
+        c_library strict{"strict"};
         give_rule(library_rule::tiny_after_rounding, &strict);
         strict.probes.clear();
         described.push_back(strict);
-        c_library either_way{"either-way", {}, {}, 0, {}, {}};
-        either_way.underflow.tiny_inexact_either_way = true;
+        c_library either_way{"either-way"};
+        either_way.tiny_inexact_either_way = true;
         described.push_back(either_way);
         return described;
     }();
@@ -227,6 +190,39 @@ bool library_named(const std::string& name, c_library* library) {
 
 std::vector<library_rule> rules_of(const c_library& library) {
     return library.rules;
+}
+
+bool c_library::has(library_rule rule) const {
+    return std::find(rules.begin(), rules.end(), rule) != rules.end();
+}
+
+long c_library::parameter(library_rule rule, const std::string& key, long absent) const {
+    for (const rule_parameter& p : parameters) {
+        if (p.rule == rule && p.key == key) {
+            return p.value;
+        }
+    }
+    return absent;
+}
+
+std::vector<rule_parameter> c_library::parameters_of(library_rule rule) const {
+    std::vector<rule_parameter> given;
+    for (const rule_parameter& p : parameters) {
+        if (p.rule == rule) {
+            given.push_back(p);
+        }
+    }
+    return given;
+}
+
+bool tiny_before_rounding(const c_library& library) {
+    return library.has(library_rule::tiny_before_rounding) ||
+           std::any_of(library.rules.begin(), library.rules.end(), musl_rule);
+}
+
+long musl_long_double_bits(const c_library& library) {
+    // musl's long double here is binary128 (emscripten's), whose arithmetic its rules follow.
+    return std::any_of(library.rules.begin(), library.rules.end(), musl_rule) ? 113 : 0;
 }
 
 template <typename T>

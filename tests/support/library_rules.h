@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The rules and faults of the C libraries, by one name each: what the probes show, what the exact
 // reference notes on the cases a rule shapes, what case files carry and what the reports count.
-// Their names and descriptions come from the platforms' description; formats.h says, with what
-// was measured, which fields of a library each one sets.
+// Their names, descriptions and parameters come from the platforms' description; formats.h says
+// what was measured of each, and a library is asked for a rule by its name (c_library::has).
 #ifndef FPSTORED_TESTS_SUPPORT_LIBRARY_RULES_H
 #define FPSTORED_TESTS_SUPPORT_LIBRARY_RULES_H
 

@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
     }
     std::vector<std::string> texts = inspection_texts();
     const c_library& library = size_on(target, float_size::f).library;
-    if (library.musl_long_double_bits == 0) {
+    if (musl_long_double_bits(library) == 0) {
         std::fprintf(stderr, "write_inspections: %s's C library is %s; the page's is musl\n",
                      argv[1], library.name.c_str());
         return 2;

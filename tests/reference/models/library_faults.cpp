@@ -5,6 +5,7 @@
 #include "number_syntax.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -71,8 +72,9 @@ std::string exponent_limited(const std::string& text, long limit) {
 void misread_subnormal_tie(const checked_size& size, const std::string& text, expectation* r) {
     const number_format& f = size.format;
     long largest_k = 0;
-    for (const auto& [precision, k] : size.library.faults.subnormal_tie_misread) {
-        largest_k = precision == f.precision ? k : largest_k;
+    for (const rule_parameter& p :
+         size.library.parameters_of(library_rule::subnormal_tie_misread)) {
+        largest_k = std::stol(p.key) == f.precision ? p.value : largest_k; // precision, largest k
     }
     // Such a value is tiny and inexact, so the plain rule reports it out of range.
     if (largest_k == 0 || r->result.kind != outcome::out_of_range || read_number(text).hex_prefix) {

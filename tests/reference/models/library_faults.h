@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The known faults of C libraries that the tool cannot mend (formats.h, known_faults), each
+// The known faults of C libraries that the tool cannot mend (the rules of formats.h), each
 // applied to the outcome of a correctly rounding library where it acts, with its name as the
 // expectation's note.
 #ifndef FPSTORED_TESTS_REFERENCE_LIBRARY_FAULTS_H

@@ -118,7 +118,7 @@ musl_hex_digits musl_read_hex(const std::string& text, long ld_bits, mpfr_t y, m
 // unit to y. The result is rounded to `bits` bits by adding a bias whose unit is the result's last
 // bit; below 32 bits, a nonzero y is folded into x's lowest bit first.
 bool musl_hexfloat(const checked_size& size, const std::string& text, mpfr_t stored) {
-    const long ld_bits = size.library.musl_long_double_bits;
+    const long ld_bits = musl_long_double_bits(size.library);
     const number_format& f = size.format;
     const long emin = f.min_exponent - f.precision; // the exponent of the smallest subnormal
     mpfr_number y(ld_bits);
@@ -226,7 +226,7 @@ musl_decimal_head musl_read_decimal(const std::string& text, long ld_bits, mpfr_
 // a denormal result cleared by a carry into the next binade. Returns whether it sets ERANGE, and
 // the value it returns in stored.
 bool musl_decfloat(const checked_size& size, const std::string& text, mpfr_t stored) {
-    const long ld_bits = size.library.musl_long_double_bits;
+    const long ld_bits = musl_long_double_bits(size.library);
     const number_format& f = size.format;
     const long emin = f.min_exponent - f.precision; // the exponent of the smallest subnormal
     const long emax = -emin - f.precision + 3;

@@ -63,9 +63,10 @@ std::string subnormal_line(const checked_size& size, const std::string& text) {
 bool round_bit_dropped(const checked_size& size, const std::string& text, long exponent) {
     const number_format& f = size.format;
     const long binade = f.min_exponent - exponent; // 1 just below the smallest normal
-    const long binades = read_number(text).hex_prefix
-                             ? size.library.underflow.round_bit_dropped_hex_binades
-                             : size.library.underflow.round_bit_dropped_decimal_binades;
+    const long binades =
+        read_number(text).hex_prefix
+            ? size.library.parameter(library_rule::round_bit_dropped, "hex_binades")
+            : size.library.parameter(library_rule::round_bit_dropped, "decimal_binades");
     if (binade < 1 || binade > binades || binade >= f.precision) {
         return false;
     }
@@ -124,11 +125,12 @@ expectation tiny_outcome(const checked_size& size, const std::string& text, cons
     if (ternary == 0 && mpfr_integer_p(steps.v) != 0) {
         return r;
     }
-    if (size.library.underflow.tiny_inexact_either_way) {
+    if (size.library.tiny_inexact_either_way) {
         r.may_be_out_of_range = true;
         return r;
     }
-    if (size.library.underflow.hex_reported_below_step_only && read_number(text).hex_prefix) {
+    if (size.library.has(library_rule::hex_reported_below_step_only) &&
+        read_number(text).hex_prefix) {
         if (below_smallest_subnormal(size, value, ternary)) {
             r.result.kind = outcome::out_of_range;
             r.result.line.clear();
@@ -153,7 +155,8 @@ expectation tiny_outcome(const checked_size& size, const std::string& text, cons
 bool is_tiny(const checked_size& size, const std::string& text, const mpfr_t value, int ternary) {
     const number_format& f = size.format;
     const bool rounded_up = (mpfr_signbit(value) != 0 ? -ternary : ternary) > 0;
-    if (size.library.underflow.tiny_on_the_stored_result && !read_number(text).hex_prefix) {
+    if (size.library.has(library_rule::tiny_on_the_stored_result) &&
+        !read_number(text).hex_prefix) {
         // Tiny when below the midpoint between the largest subnormal and the smallest normal
         // (which is on the grid of p bits); the midpoint itself rounds to the even normal.
         mpfr_number midpoint(f.precision);
@@ -165,7 +168,7 @@ bool is_tiny(const checked_size& size, const std::string& text, const mpfr_t val
     if (mpfr_get_exp(value) < f.min_exponent) {
         return true;
     }
-    if (!size.library.underflow.tiny_before_rounding || !rounded_up) {
+    if (!tiny_before_rounding(size.library) || !rounded_up) {
         return false;
     }
     mpfr_number magnitude(f.precision);
@@ -215,7 +218,7 @@ bool outcome_without_rounding(const checked_size& size, const std::string& text,
     if (p.below_mpfr_range) {
         // Tiny and inexact, far below every subnormal: written as a signed zero where the
         // library may leave ERANGE unset.
-        if (size.library.underflow.tiny_inexact_either_way) {
+        if (size.library.tiny_inexact_either_way) {
             r->result.line = fixed_line(value, digits_after_point_of(size.size));
             r->may_be_out_of_range = true;
         } else {
@@ -252,9 +255,8 @@ expectation rounded_outcome(const checked_size& size, const std::string& text) {
     }
     // A value that rounds up to the smallest normal is out of range or written as the library
     // decides tininess: that rule is noted on it, unless a more particular one shaped it.
-    const underflow_rule& rule = size.library.underflow;
-    const bool up_to_normal =
-        !rule.tiny_inexact_either_way && rounds_up_to_smallest_normal(f, value.v, p.ternary);
+    const bool up_to_normal = !size.library.tiny_inexact_either_way &&
+                              rounds_up_to_smallest_normal(f, value.v, p.ternary);
     if (is_tiny(size, text, value.v, p.ternary)) {
         expectation tiny = tiny_outcome(size, text, value.v, p.ternary);
         if (up_to_normal && !tiny.note) {
