@@ -4,7 +4,7 @@
 // done, when, and for which change.
 import test from 'node:test';
 import assert from 'node:assert';
-import { once_a_frame } from '../../web/page/frames.js';
+import { once_a_frame } from '../../web/pure/frames.js';
 
 // A page's frames: requestAnimationFrame queues a callback for the next frame, and draw() runs
 // the ones queued before it, as a browser does before it draws.

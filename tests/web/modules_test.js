@@ -21,10 +21,14 @@ function scripts(folder) {
     });
 }
 
-// The files a module imports, as paths, in the order it names them.
+// What a module imports, as its import statements name it, in their order.
+function specifiers_of(file) {
+    return [...readFileSync(file, 'utf8').matchAll(/^(?:import|export)\s[^;]*?from\s+'([^']+)'/gm)].map(([, name]) => name);
+}
+
+// The files a module of the page imports, as paths: every one a file of the project.
 function imports_of(file) {
-    const text = readFileSync(file, 'utf8');
-    return [...text.matchAll(/^(?:import|export)\s[^;]*?from\s+'([^']+)'/gm)].map(([, name]) => {
+    return specifiers_of(file).map((name) => {
         assert.ok(name.startsWith('.'), `${relative(root, file)} imports ${name}, not a file of the project`);
         return resolve(dirname(file), name);
     });
@@ -108,6 +112,20 @@ test('the pure layer imports only itself and the descriptions', () => {
             const description = name.startsWith(cmake + '/') && name.endsWith('.json');
             if (!inside && !description) {
                 wrong.push(`${relative(web, file)} imports ${relative(root, name)}`);
+            }
+        }
+    }
+    assert.deepStrictEqual(wrong, []);
+});
+
+test('the node tests import the pure layer only, which names no page global', () => {
+    const tests = dirname(fileURLToPath(import.meta.url));
+    const wrong = [];
+    for (const file of scripts(tests)) {
+        const imported = specifiers_of(file).filter((name) => name.startsWith('.')).map((name) => resolve(dirname(file), name));
+        for (const name of imported.filter((path) => path.startsWith(web + '/'))) {
+            if (!name.startsWith(join(web, 'pure') + '/')) {
+                wrong.push(`${relative(root, file)} imports ${relative(root, name)}`);
             }
         }
     }

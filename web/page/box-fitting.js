@@ -5,7 +5,7 @@
 // the rest of the page. Any other change measures the box at its own height, which lays the page
 // out; so it is sized at most once a frame (frames.js), after the rows and inspectors are drawn,
 // so that that layout is the frame's.
-import { once_a_frame } from './frames.js';
+import { once_a_frame } from '../pure/frames.js';
 
 // Returns { ask, waiting } for the box; after() runs after a fitting done in a frame.
 export function box_fitting(box, after) {
@@ -22,5 +22,5 @@ export function box_fitting(box, after) {
         if (!longer || box.scrollHeight > box.clientHeight) {
             box.style.height = `${box.scrollHeight + box.offsetHeight - box.clientHeight}px`;
         }
-    }, after);
+    }, after, (callback) => requestAnimationFrame(callback));
 }

@@ -10,6 +10,7 @@
 import * as command from '../pure/command.js';
 import { platform_named, platforms } from '../pure/description.js';
 import * as figures from '../pure/figures.js';
+import { once_a_frame } from '../pure/frames.js';
 import { facts_of } from '../pure/inspection.js';
 import * as model_facts from '../pure/model-facts.js';
 import { lines_on } from '../pure/platform-lines.js';
@@ -18,7 +19,6 @@ import { written } from '../pure/platform-model.js';
 import * as verdict from '../pure/verdict.js';
 import { box_fitting } from './box-fitting.js';
 import { copy_buttons } from './copy.js';
-import { once_a_frame } from './frames.js';
 import * as inspector from './inspector.js';
 import { link_to } from './link.js';
 import { module_failure, module_runner } from './module-runner.js';
@@ -184,7 +184,7 @@ function module_stopped(text, stopped) {
 // The inspectors follow the rows at most once a frame (frames.js): a burst of changes costs one
 // inspection at once and one of the last text at the next frame, before the page is next drawn,
 // so that what is drawn is always the text's. inspect_later(null) drops the one that waits.
-const inspecting = once_a_frame(inspect_text, say_how_far);
+const inspecting = once_a_frame(inspect_text, say_how_far, (callback) => requestAnimationFrame(callback));
 
 function inspect_later(text, bytes) {
     state.waiting = text === null ? null : { text, bytes };

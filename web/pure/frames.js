@@ -7,8 +7,8 @@
 // Returns { ask, drop, waiting }: ask() has work() done, now or at the next frame; drop() takes
 // back work that waits; waiting() says whether any does. after() runs after the work done in a
 // frame (the caller goes on after the work done at once). request_frame(callback) has callback
-// run before the next frame is drawn: the browser's requestAnimationFrame, unless given another.
-export function once_a_frame(work, after, request_frame = (callback) => requestAnimationFrame(callback)) {
+// run before the next frame is drawn: in the page, the browser's requestAnimationFrame.
+export function once_a_frame(work, after, request_frame) {
     let waits = false; // work asked for while the page has not been drawn since it was done
     let recent = false; // work was done since the page was last drawn
     let asked = false; // a frame is asked for
