@@ -134,6 +134,13 @@ CHECKS = [
     ("binary16's overflow threshold", "65520", 1280, ("attribute", "#f16-class", "data-class", "infinity")),
     ("a double in memory, little-endian", "0.1", 1280, ("attribute", "#d-memory", "data-hex", "9a9999999999b93f")),
     ("a _Float16 in memory", "0.1", 380, ("attribute", "#f16-memory", "data-hex", "662e")),
+    # Half precision in memory as the chosen platform stores it.
+    ("a _Float16 in big-endian memory", "#0.1&on=s390x-linux-gnu", 1280, ("attribute", "#f16-memory", "data-hex", "2e66")),
+    ("a __bf16 said to be big-endian", "#0.1&on=m68k-linux-gnu", 380, ("says", "#bf16-memory-note", "(big-endian)")),
+    # Zero keeps its sign in the numbers stored as it.
+    ("+0 from 0", "0", 1280, ("attribute", "#d-interval", "data-low", "0")),
+    ("-0 up to -0", "-1e-50", 1280, ("attribute", "#f-interval", "data-high", "-0")),  # out of range as a float, returned as -0
+    ("-0's range in words", "-0", 380, ("says", "#f-interval", "to -0 is stored as this value.")),
     ("the shortest text put in the box", "0.1000000000000000055511151231257827", 1280,
      ("box_after", "#d-use-shortest", "0.1")),
     # A bit is a button to the keyboard too: Enter and Space flip it.

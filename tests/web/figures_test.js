@@ -7,6 +7,8 @@ import assert from 'node:assert';
 import * as exact_decimal from '../../web/pure/exact-decimal.js';
 import * as figures from '../../web/pure/figures.js';
 import { facts_of } from '../../web/pure/inspection.js';
+import * as model_facts from '../../web/pure/model-facts.js';
+import * as platform_model from '../../web/pure/platform-model.js';
 import { platform_named } from '../../web/pure/description.js';
 
 // A module's answer for a double, as inspect.cpp writes it: one name=value line a fact, read by
@@ -143,5 +145,43 @@ test('a mark on the number line: where a value lies between two others, however 
         const got = exact_decimal.position(exact_decimal.parse(v), exact_decimal.parse(lo), exact_decimal.parse(hi));
         assert.ok(at === 0 ? got === 0 : Math.abs(got - at) <= 1e-12 * at,
             `${v.slice(0, 12)}… from ${lo.slice(0, 12)}… to ${hi.slice(0, 12)}…: ${got}, not ${at}`);
+    }
+});
+
+test('zero keeps its sign: +0 is stored from 0 to half the smallest subnormal, -0 from minus that to -0', () => {
+    // 2^-k in full: 5^k / 10^k.
+    const two_to_minus = (k) => `0.${(5n ** BigInt(k)).toString().padStart(k, '0')}`;
+    const on = (triplet) => platform_named.target(triplet);
+    // [size, text, target (null for the page's own), low, high]: each end is in, as 0 and the tie
+    // halfway to the smallest subnormal, which goes to the even zero.
+    const zeros = [
+        ['f16', '0', null, '0', two_to_minus(25)],
+        ['f16', '-0', null, `-${two_to_minus(25)}`, '-0'],
+        ['f16', '-1e-50', null, `-${two_to_minus(25)}`, '-0'], // a negative number stored as -0
+        ['bf16', '1e-50', null, '0', two_to_minus(134)],
+        ['d', '-0', on('x86_64-linux-gnu'), `-${two_to_minus(1075)}`, '-0'],
+        ['ld', '0', on('x86_64-linux-gnu'), '0', two_to_minus(16446)], // x87's smallest subnormal is 2^-16445
+        ['ld', '-0', on('powerpc64le-linux-gnu'), `-${two_to_minus(1075)}`, '-0'], // a pair's zero, a double's subnormals
+    ];
+    for (const [size, text, target, low, high] of zeros) {
+        const facts = target === null ? model_facts.answer(figures.types[size].format.name, text)
+            : model_facts.answer(target.sizes[size].format, text, platform_model.written(target.triplet, size, text, 23));
+        const { interval } = figures.of(size, text, facts, target ?? undefined);
+        assert.deepStrictEqual([interval.low, interval.high, interval.closed], [low, high, [true, true]], `${text} as ${size}`);
+    }
+});
+
+test('half precision in memory in the chosen platform\'s byte order', () => {
+    // 0.1 is 2e66 as binary16 and 3dcd as bfloat16.
+    const orders = [
+        ['f16', 'wasm32-emscripten', '662e', 'little'],
+        ['f16', 's390x-linux-gnu', '2e66', 'big'],
+        ['f16', 'm68k-linux-gnu', '2e66', 'big'],
+        ['bf16', 's390x-linux-gnu', '3dcd', 'big'],
+        ['bf16', 'x86_64-linux-gnu', 'cd3d', 'little'],
+    ];
+    for (const [size, triplet, memory, order] of orders) {
+        const figure = figures.of(size, '0.1', model_facts.answer(figures.types[size].format.name, '0.1'), platform_named.target(triplet));
+        assert.deepStrictEqual([figure.memory, figure.byte_order], [memory, order], `${size} on ${triplet}`);
     }
 });

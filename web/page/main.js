@@ -203,10 +203,11 @@ function inspect_text() {
     state.waiting = null;
     try {
         // Every size reads as much of the text: C's syntax is one for every conversion. The
-        // three sizes are inspected on the page's own platform only.
-        const read = halves.map((size) => inspector.show(size, text,
-            model_facts.answer(figures.types[size].format.name, text)));
+        // half-precision types are the page's own rounding, in memory as the chosen platform
+        // stores them.
         const target = platform_named.target(chosen_platform());
+        const read = halves.map((size) => inspector.show(size, text,
+            model_facts.answer(figures.types[size].format.name, text), target));
         if (target.triplet === figures.own_platform) {
             const answers = tool.inspect(text, bytes);
             sizes.forEach((size, i) => inspector.show(size, text, facts_of(answers[i])));

@@ -129,8 +129,9 @@ function error_of(facts, read, stored, binary, u) {
 // The numbers stored as the value: its ends' texts, whether each belongs to it, and for a
 // finite value the ends themselves (prev and next). A midpoint goes to the neighbour with the
 // even significand; an infinity takes every number from the overflow threshold on (the
-// largest value and half its unit in the last place), which itself rounds to infinity. Null
-// for a NaN.
+// largest value and half its unit in the last place), which itself rounds to infinity. A zero
+// keeps its sign: +0 is stored for the numbers from 0 to half the smallest subnormal, -0 for
+// those from minus that to -0. Null for a NaN.
 function interval_of(type, facts, stored, binary, u) {
     if (facts.class === 'nan') {
         return null;
@@ -151,6 +152,12 @@ function interval_of(type, facts, stored, binary, u) {
         : exact_decimal.half(exact_decimal.add(exact_decimal.parse(facts.prev), stored));
     const next = facts.next === 'inf' ? exact_decimal.add(stored, half_unit)
         : exact_decimal.half(exact_decimal.add(stored, exact_decimal.parse(facts.next)));
+    if (facts.class === 'zero') {
+        const negative = facts.sign === '-';
+        return negative
+            ? { low: exact_decimal.text_of(prev), high: '-0', closed: [even, true], even, prev, next: stored }
+            : { low: '0', high: exact_decimal.text_of(next), closed: [true, even], even, prev: stored, next };
+    }
     return { low: exact_decimal.text_of(prev), high: exact_decimal.text_of(next),
         closed: [even, even], even, prev, next };
 }

@@ -73,8 +73,11 @@ function interval_words(type, facts, interval) {
     const pair = type.element === null ? ''
         : ` The neighbours and these numbers are those of the ${type.format.precision}-bit significand ` +
           'that glibc rounds a text to: a pair of doubles holds other sums too, which no text is read as.';
+    const zero = `Both ends are in: ${facts.sign === '-' ? '-0' : '0'} itself, and the number halfway to the ` +
+        'smallest subnormal, which goes to the even significand, zero\'s. A zero keeps the sign of the numbers stored as it.';
     const note = (facts.class === 'infinity'
         ? 'The end is in: the overflow threshold, halfway past the largest value, goes to infinity too.'
+        : facts.class === 'zero' ? zero
         : even ? 'Both ends are in: a number halfway to a neighbour goes to the even significand, this one.'
             : 'Neither end is in: a number halfway to a neighbour goes to the even significand, the neighbour\'s.') + pair;
     return { range, note };

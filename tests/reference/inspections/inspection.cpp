@@ -34,7 +34,9 @@ struct interval {
 // The numbers stored as e: from the midpoint with the neighbour below to the midpoint with the
 // one above, an end past the largest finite value half a unit in the last place from it; an
 // infinity from the overflow threshold on. A midpoint goes to the neighbour with the even
-// significand, so both ends belong to e when its own is even.
+// significand, so both ends belong to e when its own is even. A zero keeps its sign: +0 is
+// stored for the numbers from 0 to the midpoint with the smallest subnormal, -0 for those from
+// minus that midpoint to -0.
 interval stored_for(const layout& l, const encoded& e) {
     if (e.is_nan(l)) {
         return {};
@@ -55,6 +57,10 @@ interval stored_for(const layout& l, const encoded& e) {
     const mpq_class high =
         above.is_finite(l) ? mpq_class((x + above.value(l)) / 2) : mpq_class(x + half_unit);
     const std::string closed = e.significand(l) % 2 == 0 ? "1" : "0";
+    if (x == 0) {
+        return e.negative ? interval{plain_text(low), "-0", closed, "1"}
+                          : interval{"0", plain_text(high), "1", closed};
+    }
     return {plain_text(low), plain_text(high), closed, closed};
 }
 
