@@ -11,7 +11,7 @@ import * as command from '../pure/command.js';
 import { platform_named, platforms } from '../pure/description.js';
 import * as figures from '../pure/figures.js';
 import { once_a_frame } from '../pure/frames.js';
-import { facts_of } from '../pure/inspection.js';
+import { facts_of, fields_of } from '../pure/inspection.js';
 import * as model_facts from '../pure/model-facts.js';
 import { lines_on } from '../pure/platform-lines.js';
 import { format_words } from '../pure/platform-reasons.js';
@@ -234,7 +234,7 @@ function inspect_text() {
 function start_module(stopped_text = null) {
     tool.start(stopped_text, (text) => {
         for (const size of sizes) {
-            state.digits[size] = Number(figures.fields_of(tool.limits(size)).digits);
+            state.digits[size] = Number(fields_of(tool.limits(size)).digits);
         }
         performance.mark('fpstored-ready');
         // The text that stopped the last instance is not run again until the box changes.
@@ -354,7 +354,7 @@ copy_buttons(rows, copies);
 // writes for the box's text in a size on the page's own platform.
 window.fpstored = {
     module: () => tool.tool(),
-    limits: (size) => figures.fields_of(tool.limits(size)),
+    limits: (size) => fields_of(tool.limits(size)),
     modelled: (size) => written(figures.own_platform, size, box.value, state.digits[size]),
 };
 

@@ -41,19 +41,6 @@ function type_on(size, target) {
 // Each size as the page's own platform stores it.
 const types = Object.fromEntries(Object.keys(sizes).map((size) => [size, type_on(size, own)]));
 
-// The fields of an answer of the module's, one a line as name=value: its limits
-// (fpstored_limits); an inspection's facts are read by inspection.js.
-function fields_of(answer) {
-    const fields = {};
-    for (const line of answer.split('\n')) {
-        const at = line.indexOf('=');
-        if (at > 0) {
-            fields[line.slice(0, at)] = line.slice(at + 1);
-        }
-    }
-    return fields;
-}
-
 // What the C function said of the value: nothing read, nothing to report, or, with ERANGE,
 // an overflow or an underflow.
 function report_of(facts) {
@@ -266,4 +253,4 @@ function of(size, text, facts, target = own) {
     return figure;
 }
 
-export { own_platform, types, type_on, fields_of, memory_of, of };
+export { own_platform, types, type_on, memory_of, of };
