@@ -37,3 +37,5 @@ add_custom_command(OUTPUT ${FPSTORED_NPM_PACKAGE}
             ${PROJECT_SOURCE_DIR}/packaging/npm/man-page.cmake
     VERBATIM)
 add_custom_target(npm_package ALL DEPENDS ${FPSTORED_NPM_PACKAGE})
+# The page is made by its own target, which installs its bundler first; the package waits for it.
+add_dependencies(npm_package web_page)
