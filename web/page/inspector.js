@@ -141,7 +141,9 @@ function show(size, text, facts, target = undefined) {
         own.pending = null;
         draw(own, figure);
     } else {
-        empty_data(own);
+        if (own.pending === null) {
+            empty_data(own); // emptied once, as it comes to wait
+        }
         own.pending = figure;
     }
     return figure.facts.length;

@@ -6,10 +6,10 @@
 // (platform-reasons.js): the format, or the C library's rule. Cells carry the tests' interface:
 // [data-target] rows, [data-size] cells whose text is the line or message and whose data-status
 // is the exit status.
+import { sizes } from '../pure/command.js';
 import { platforms } from '../pure/description.js';
 import { table_of } from '../pure/platform-reasons.js';
 
-const sizes = ['f', 'd', 'ld'];
 let reasons = null;
 const cells = {};
 const shown = new Map(); // cell -> what it shows: { text, status, reason }
