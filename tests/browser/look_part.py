@@ -15,6 +15,20 @@ axe.run(document, {resultTypes: ['violations']}).then(
     (e) => done([`axe-core failed: ${e}`]));
 """
 
+# Every inspector open, as a tap opens it on a narrow screen; done once each has had its toggle
+# event and a frame after it, as the page draws an inspector (and makes its scroll boxes
+# focusable) on that event: axe-core looks at the page over many tasks, and one that it
+# meets half drawn is not the page a visitor sees.
+OPEN_ALL = """
+const done = arguments[0];
+const closed = [...document.querySelectorAll('details')].filter((d) => !d.open);
+const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+const toggled = closed.map((d) => new Promise((resolve) => d.addEventListener('toggle', resolve, { once: true })));
+closed.forEach((d) => { d.open = true; });
+const late = new Promise((resolve) => setTimeout(() => resolve('no toggle event came within 5 s'), 5000));
+Promise.race([Promise.all(toggled).then(frame).then(frame).then(() => null), late]).then(done);
+"""
+
 
 def check_look(url, start, tools, output, failures):
     """At a phone's and a desktop's width, light and dark: axe-core's rules with a value and with
@@ -29,8 +43,9 @@ def check_look(url, start, tools, output, failures):
                 shown = Page(driver, url)
                 for text in ("0.1&on=m68k-linux-gnu", "0.1", "abc"):
                     shown.open("#" + text)
-                    # Every inspector open, as a tap opens it on a narrow screen.
-                    driver.script("document.querySelectorAll('details').forEach((d) => { d.open = true; })")
+                    late = driver.script_async(OPEN_ALL)
+                    if late is not None:
+                        failures.append(f"{width} px, {scheme}, {text}: {late}")
                     driver.script(axe.read_text())
                     for violation in driver.script_async(AXE):
                         failures.append(f"{width} px, {scheme}, {text}: {violation}")
