@@ -179,10 +179,14 @@ def click_copy(run):
 
 
 def keyboard_copy(run):
-    """Tab from the box reaches the first Copy, and Enter copies."""
+    """Tab from the box reaches the choice of platform over the rows, the next Tab the first Copy,
+    and Enter copies."""
     run.page.script("document.getElementById('number').focus()")
     run.page.driver.keys("tab")
-    return [("the focus after Tab from the box",
+    choice = run.page.script("return document.activeElement.id")
+    run.page.driver.keys("tab")
+    return [("the focus after Tab from the box", choice, "platform"),
+            ("the focus after a second Tab",
              run.page.script("return document.activeElement.dataset.row"), "f"),
             ("the f row's Copy after Enter",
              run.page.copy("f", lambda: run.page.driver.keys("enter")), "Copied")]

@@ -10,6 +10,7 @@ import { shown_facts } from '../pure/inspection.js';
 import { class_words, fields_words, flipped, interval_words, report_words } from '../pure/inspection-words.js';
 import * as shortest_text from '../pure/shortest.js';
 import { create_bits, lay_bits, show_bits } from './bit-strip.js';
+import { create_code_field, show_code_field } from './code-field.js';
 import * as digits from './digits.js';
 
 const types = figures.types;
@@ -21,8 +22,9 @@ let from_encoding = null;
 
 // The inspector of a size, made from the page's template under its row; `shortest` is the element
 // beside the row that shows its shortest text, and `box` the page's number box. move(size, text)
-// is called with the text of a value that a step or a bit flip asks for.
-function create(size, { template, row, shortest, box, move }) {
+// is called with the text of a value that a step, a bit flip or a typed code asks for;
+// read_typed(size, hex, format) reads a typed code (code-field.js).
+function create(size, { template, row, shortest, box, move, read_typed }) {
     const type = types[size];
     const element = template.content.firstElementChild.cloneNode(true);
     const own = { element, facts: null, box, pending: null };
@@ -39,6 +41,8 @@ function create(size, { template, row, shortest, box, move }) {
         move(size, from_encoding(flipped(own.facts.bytes, bit), size, own.bits_type.format.name));
         return true;
     });
+    create_code_field(own, { name: type.name, format: () => own.bits_type.format,
+        read: (hex, format) => read_typed(size, hex, format), move: (text) => move(size, text) });
     own['use-shortest'].addEventListener('click', () => own.shortest_text && move(size, own.shortest_text));
     own['use-shortest'].setAttribute('aria-label', `Put it in the box: the ${type.name}'s shortest text`);
     own.down.addEventListener('click', () => own.facts && move(size, own.facts.prev_hex));
@@ -251,6 +255,7 @@ function show_encoding(own, { type, facts, bits, shared, memory: figure_memory, 
     set_text(own['memory-note'], `lowest address first, as the platform stores it (${byte_order}-endian)`);
     show_bits(own, bits);
     set_text(own.fields, fields_words(type.format, bits));
+    show_code_field(own);
 }
 
 // The error, exactly and in units in the last place.

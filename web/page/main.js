@@ -14,7 +14,6 @@ import { once_a_frame } from '../pure/frames.js';
 import { facts_of, fields_of } from '../pure/inspection.js';
 import * as model_facts from '../pure/model-facts.js';
 import { lines_on } from '../pure/platform-lines.js';
-import { format_words } from '../pure/platform-reasons.js';
 import { written } from '../pure/platform-model.js';
 import * as verdict from '../pure/verdict.js';
 import { box_fitting } from './box-fitting.js';
@@ -23,6 +22,7 @@ import * as inspector from './inspector.js';
 import { link_to } from './link.js';
 import { module_failure, module_runner } from './module-runner.js';
 import * as platform_table from './platform-table.js';
+import { create_choice } from './platform-choice.js';
 
 const { sizes } = command;
 // The half-precision types, inspected with values the page works out (model-facts.js).
@@ -254,33 +254,34 @@ function encoding_text(hex, size, format) {
     return tool.from_encoding(hex, size);
 }
 
+// A code typed in a size's inspector (code-field.js): the text of its value, and the code that the
+// chosen platform's conversion reads that text as, or why it cannot be read now.
+function read_typed(size, hex, format) {
+    const own = chosen_platform() === figures.own_platform && !halves.includes(size);
+    if (own && tool.tool() === null) {
+        return 'The module is not running yet: the code is read once it is.';
+    }
+    const text = encoding_text(hex, size, format.name);
+    const target = platform_named.target(chosen_platform());
+    let got;
+    if (halves.includes(size)) {
+        got = model_facts.answer(format.name, text);
+    } else if (own) {
+        got = facts_of(tool.inspect(text, encoder.encode(text).length)[sizes.indexOf(size)]);
+    } else {
+        got = model_facts.answer(format.name, text, written(target.triplet, size, text, state.digits[size]));
+    }
+    return { text, got: got.bytes, platform: target.name };
+}
+
 // The platform whose lines the rows show: the page's own run, or the model of another. Its
 // choice is kept in the link, beside the text.
-for (const target of platforms.targets) {
-    const own = target.triplet === figures.own_platform;
-    platform_select.add(new Option(own ? `${target.name}: this page's own run` : target.name, target.triplet, own, own));
-}
-
-function chosen_platform() {
-    return platform_select.value;
-}
-
-// The words that say where the rows come from, and the long double's format there.
-function show_platform() {
-    const target = platform_named.target(chosen_platform());
-    ld_name.textContent = `long double, here ${format_words(target.sizes.ld.format)}`;
-    platform_note.textContent = target.triplet === figures.own_platform
-        ? 'The rows are this page\'s own run of fpstored, built for WebAssembly with emscripten\'s musl, ' +
-          'and the inspectors take its values apart; the table under them shows every other platform.'
-        : `The rows are the page's model of ${target.name}: its formats and its C library's rules, ` +
-          'worked out exactly, and checked against the tests\' reference. ' +
-          'The inspectors take the model\'s values apart in that platform\'s formats, with the bytes ' +
-          'as it stores them.';
-}
+const choice = create_choice(platform_select, { own: figures.own_platform, note: platform_note, ld_name });
+const chosen_platform = choice.chosen;
 
 platform_select.addEventListener('change', () => {
     link.follow();
-    show_platform();
+    choice.choose(chosen_platform());
     show();
 });
 
@@ -340,8 +341,7 @@ box.addEventListener('input', () => {
 window.addEventListener('hashchange', () => {
     if (link.text() !== box.value || link.platform() !== chosen_platform()) {
         box.value = link.text();
-        platform_select.value = link.platform();
-        show_platform();
+        choice.choose(link.platform());
         show();
     }
 });
@@ -364,7 +364,7 @@ const template = element('inspector');
 inspector.set_encoder(encoding_text);
 for (const size of [...sizes, ...halves]) {
     const row = sizes.includes(size) ? rows[size].closest('.row') : element(`${size}-row`);
-    inspector.create(size, { template, row, shortest: element(`${size}-shortest`), box, move }).open =
+    inspector.create(size, { template, row, shortest: element(`${size}-shortest`), box, move, read_typed }).open =
         sizes.includes(size) && wide;
     inspector.clear(size);
 }
@@ -374,8 +374,7 @@ platform_table.create(element('platforms'), element('platform-reasons'));
 element('app').hidden = false;
 box.focus();
 box.value = link.text();
-platform_select.value = link.platform();
-show_platform();
+choice.choose(link.platform());
 // A long number from the link is shown from its start in every engine (Firefox would scroll to
 // the caret at its end).
 requestAnimationFrame(() => {

@@ -73,4 +73,15 @@ function show(text, written) {
     }
 }
 
-export { create, show };
+// The row of the platform whose lines the rows above show is marked as the current one.
+function mark(triplet) {
+    for (const row of Object.values(cells).map((row_cells) => row_cells[sizes[0]].parentElement)) {
+        if (row.dataset.target === triplet) {
+            row.setAttribute('aria-current', 'true');
+        } else {
+            row.removeAttribute('aria-current');
+        }
+    }
+}
+
+export { create, show, mark };

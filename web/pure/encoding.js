@@ -127,7 +127,8 @@ function decode(format, bits) {
     return { negative, m, e: unit_exponent(format, Number(biased)) };
 }
 
-// The value of a pair: the sum of its doubles.
+// The value of a pair: the sum of its doubles; a zero takes the high double's sign, as the
+// pair's sign is that double's (a sum of -0 and +0 would be +0).
 function decode_pair(element, bits) {
     const high = decode(element, bits >> BigInt(element.bits));
     const low = decode(element, bits & ((1n << BigInt(element.bits)) - 1n));
@@ -138,7 +139,7 @@ function decode_pair(element, bits) {
     const e = Math.min(high.e, low.e);
     const signed = (part) => (part.negative ? -part.m : part.m) << BigInt(part.e - e);
     const m = signed(high) + signed(low);
-    return { negative: m === 0n ? high.negative && low.negative : m < 0n, m: m < 0n ? -m : m, e };
+    return { negative: m === 0n ? high.negative : m < 0n, m: m < 0n ? -m : m, e };
 }
 
 // The neighbour of an encoding towards +infinity (up) or -infinity, as nextafter finds it:

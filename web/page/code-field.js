@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+// The field of an inspector where a visitor types a code, as its Bytes line shows it
+// (typed-code.js): once the code is whole, as its last digit is typed or on Enter, the box takes
+// the text of its value, as a bit flip does; a code that is no code, or that no text is read as
+// on the chosen platform, is marked invalid and the line beside the field says why, and the box
+// stays as it was.
+import { read_code, spaced, why_unread } from '../pure/typed-code.js';
+
+// The field in the inspector's parts `own` (encoding, its label and its note), for a type named
+// `name`: format() is the format it shows now; read(hex, format) gives { text, got, platform }
+// (the text of the code's value, the code the platform reads it as, and the platform's name),
+// or a message when it cannot be read now; move(text) puts a text in the box.
+function create_code_field(own, { name, format, read, move }) {
+    const field = own.encoding;
+    own['encoding-label'].htmlFor = field.id;
+    field.setAttribute('aria-describedby', own['encoding-note'].id);
+    const take = (ended) => {
+        const typed = read_code(format(), name, field.value, ended);
+        if (typed.hex === undefined) {
+            say(own, typed.problem ?? null);
+            return;
+        }
+        const got = read(typed.hex, format());
+        const why = typeof got === 'string' ? got : why_unread(format(), typed.hex, got.text, got.got);
+        if (why !== null) {
+            say(own, typeof got === 'string' ? why : `No text is read as ${spaced(typed.hex)} on ${got.platform}: ${why}.`);
+            return;
+        }
+        say(own, null);
+        move(got.text);
+    };
+    field.addEventListener('input', () => take(false));
+    field.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter') {
+            event.preventDefault();
+            if (field.value.trim() !== '') {
+                take(true);
+            }
+        }
+    });
+    // Focused empty, the field starts from the code shown, all of it chosen: typing replaces it,
+    // and a digit changed in it is a whole code at once.
+    field.addEventListener('focus', () => {
+        if (field.value === '' && own.facts !== null) {
+            field.value = spaced(own.facts.bytes);
+            field.select();
+        }
+    });
+    say(own, null);
+}
+
+// The line beside the field: why its code is not taken, or, with no problem, what it takes.
+function say(own, problem) {
+    const field = own.encoding;
+    if (problem === null) {
+        field.removeAttribute('aria-invalid');
+    } else {
+        field.setAttribute('aria-invalid', 'true');
+    }
+    const digits = own.bits_type === undefined ? '' : `${own.bits_type.bits / 4} `;
+    const note = problem ?? `${digits}hex digits, most significant first, as Bytes shows them`;
+    if (own['encoding-note'].textContent !== note) {
+        own['encoding-note'].textContent = note;
+    }
+    own['encoding-note'].classList.toggle('error', problem !== null);
+}
+
+// As the inspector shows another value: the field is emptied, unless the visitor is typing in it.
+function show_code_field(own) {
+    if (document.activeElement !== own.encoding) {
+        own.encoding.value = '';
+        say(own, null);
+    }
+}
+
+export { create_code_field, show_code_field };

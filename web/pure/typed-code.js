@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+// A code typed into an inspector: a format's encoding in hex digits, the most significant first,
+// as the inspector's Bytes line shows it, with any blanks and a leading 0x. The page puts in the
+// box the text of the code's value (model-facts.js, or the module), and takes it only when the
+// platform's conversion reads that text as the very code: some codes are read from no text, and
+// the words here say why. Nothing here touches the page.
+import * as encoding from './encoding.js';
+
+const hex_digit = /^[0-9a-f]$/i;
+
+// What a typed text holds, for a format of `name` (the type's name, "float"): { hex } once it
+// is a whole code, in lower case; { partial: true } while it is the start of one; { problem }
+// in words for a text that is no code. `ended` says that the visitor is done (Enter): a start
+// of a code is then too short.
+function read_code(format, name, typed, ended = false) {
+    const wanted = format.bits / 4;
+    const digits = typed.replace(/\s+/g, '').replace(/^0x/i, '');
+    const stray = [...digits].find((c) => !hex_digit.test(c));
+    const count = (n) => `${n} hex digit${n === 1 ? '' : 's'}`;
+    if (stray !== undefined) {
+        return { problem: `“${stray}” is not a hex digit: a code is written with 0 to 9 and a to f.` };
+    }
+    if (digits.length > wanted || (ended && digits.length < wanted)) {
+        return { problem: `${count(digits.length)}: the ${name}'s code has ${count(wanted)}.` };
+    }
+    return digits.length < wanted ? { partial: true } : { hex: digits.toLowerCase() };
+}
+
+// Why no text is read as the code `hex` of the format, when its value's text is read as `got`
+// (a code too): null when it is read as the code itself. A code that encoding.js would not
+// write for its own value is one that no conversion stores; any other is this platform's
+// conversion's own choice.
+function why_unread(format, hex, text, got) {
+    if (got === hex) {
+        return null;
+    }
+    const bits = BigInt(`0x${hex}`);
+    const value = encoding.decode(format, bits);
+    const canonical = encoding.encode(format, value);
+    if (canonical === bits) {
+        return `${text}, the text of its value, is read as ${spaced(got)}`;
+    }
+    const layout = encoding.layout(format);
+    const field = (of, at, width) => (of >> BigInt(at)) & ((1n << BigInt(width)) - 1n);
+    if (field(bits, layout.significand_bits, layout.unused_bits) !== 0n) {
+        return `its ${layout.unused_bits} unused bits, after the exponent, are not all 0, as every stored value's are`;
+    }
+    const integer_differs = layout.explicit && field(bits, layout.fraction_bits, 1) !== field(canonical, layout.fraction_bits, 1);
+    // A pair's NaN is its high double's, with +0 beside it.
+    const high = (code) => (layout.pair ? code >> BigInt(format.bits / 2) : code);
+    if (value.kind === 'nan' && !integer_differs && high(bits) !== high(canonical)) {
+        return 'a NaN is read only as the quiet NaN with no payload, and this one has a payload or is signalling';
+    }
+    if (layout.explicit) {
+        return 'its integer bit disagrees with its exponent (an unnormal, a pseudo-denormal, a pseudo-infinity ' +
+            'or a pseudo-NaN), and no conversion stores such a code';
+    }
+    return 'a conversion stores a pair only as a value rounded to the nearest double, ties to even, with the ' +
+        'rest beside it, and this pair is not so';
+}
+
+// A code as the Bytes line shows it: its bytes apart.
+const spaced = (hex) => hex.match(/../g).join(' ');
+
+export { read_code, why_unread, spaced };
