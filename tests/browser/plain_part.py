@@ -27,7 +27,16 @@ What a row checks is one of:
 - ("all_after", CLICK, SELECTOR): after a click on CLICK, the element shows every character of
   its data-value, and has the focus;
 - ("link_after_choice", TRIPLET, WORDS): once TRIPLET is chosen as the platform, the link holds
-  WORDS.
+  WORDS;
+- ("code_typed", SIZE, TYPED, TEXT, HEX): TYPED typed into the field of SIZE's inspector (a line
+  end at its end is Enter), and the box holds TEXT, the link follows it, and the inspector shows
+  the code HEX;
+- ("code_refused", SIZE, TYPED, WORDS): TYPED pasted into the field as one change (a line end at
+  its end is Enter after it), and the field is marked invalid, the line beside it holds WORDS,
+  and the box and the link are as they were;
+- ("before", SELECTOR, OTHER): the element comes before OTHER in the page's order;
+- ("in_first_screen", SELECTOR): the element is whole in the first 900 px of the page;
+- ("whole_choice", SELECTOR): the select shows the whole name of its chosen option.
 A text that begins with "#" is the page's fragment as it stands; any other is percent-encoded.
 An element in an inspector is looked at as a person sees it, with its inspector open.
 """
@@ -147,6 +156,37 @@ CHECKS = [
     ("Enter on the sign bit", "1", 1280, ("box_after_key", '#d-bits [data-bit="63"]', "enter", "-0x1p+0")),
     ("Space on the sign bit", "-2", 1280, ("box_after_key", '#f-bits [data-bit="31"]', " ", "0x1p+1")),
     ("the chosen platform in the link", "0.1", 1280, ("link_after_choice", "s390x-linux-gnu", "#0.1&on=s390x-linux-gnu")),
+    # A code typed in an inspector, as its Bytes line shows it.
+    ("a float's code typed", "1", 1280, ("code_typed", "f", "3dcc cccd", "0x1.99999ap-4", "3dcccccd")),
+    ("a _Float16's code typed", "0", 380, ("code_typed", "f16", "3c00", "0x1p+0", "3c00")),
+    ("x87's code, with 0x", "#1&on=x86_64-linux-gnu", 380,
+     ("code_typed", "ld", "0x3ffbcccccccccccccccd", "0x1.999999999999999ap-4", "3ffbcccccccccccccccd")),
+    ("m68k's code, with its unused bits", "#1&on=m68k-linux-gnu", 1280,
+     ("code_typed", "ld", "3ffb0000 cccccccccccccccd", "0x1.999999999999999ap-4", "3ffb0000cccccccccccccccd")),
+    ("a pair's code, the high double first", "#0&on=powerpc64le-linux-gnu", 1280,
+     ("code_typed", "ld", "3fb999999999999a bc5999999999999a", "0x1.999999999999999999999999998p-4",
+      "3fb999999999999abc5999999999999a")),
+    ("a code on Enter", "1", 380, ("code_typed", "d", "bff0000000000000\n", "-0x1p+0", "bff0000000000000")),
+    ("a code's letter that is not hex", "1", 380, ("code_refused", "d", "3ff0g", "\u201cg\u201d is not a hex digit")),
+    ("a code too long", "1", 1280, ("code_refused", "f", "3f8000000", "9 hex digits: the float's code has 8 hex digits.")),
+    ("a code too short, on Enter", "1", 1280, ("code_refused", "f", "3f80\n", "4 hex digits: the float's code has 8")),
+    ("a NaN's payload", "1", 380, ("code_refused", "d", "7ff8000000000001", "has a payload or is signalling")),
+    ("musl's -nan", "1", 1280, ("code_refused", "f", "ffc00000", "-nan, the text of its value, is read as 7f c0 00 00")),
+    ("x87's unnormal", "#1&on=x86_64-linux-gnu", 1280, ("code_refused", "ld", "3fff0000000000000000", "an unnormal")),
+    ("m68k's unused bits set", "#1&on=m68k-linux-gnu", 380,
+     ("code_refused", "ld", "3fff00018000000000000000", "its 16 unused bits")),
+    ("a pair not as stored", "#1&on=powerpc64le-linux-gnu", 380,
+     ("code_refused", "ld", "3ff00000000000003ff0000000000000", "this pair is not so")),
+    # The platform's choice over the rows, and its row in the table.
+    ("the platform's choice in the first screen", "0.1", 1280, ("in_first_screen", "#platform")),
+    ("the platform's choice before the rows", "0.1", 380, ("before", "#platform", "#f")),
+    ("the page's own platform named", "0.1", 1280, ("says", "#platform-note", "built for WebAssembly, emscripten's musl")),
+    ("the chosen row marked", "#0.1&on=m68k-linux-gnu", 1280,
+     ("attribute", '#platforms [data-target="m68k-linux-gnu"]', "aria-current", "true")),
+    ("no other row marked", "#0.1&on=m68k-linux-gnu", 380,
+     ("attribute", '#platforms [data-target="wasm32-emscripten"]', "aria-current", None)),
+    ("the page's own name whole", "0.1", 380, ("whole_choice", "#platform")),
+    ("the longest name whole", "#0.1&on=arm-linux-gnueabihf", 380, ("whole_choice", "#platform")),
 ]
 
 # Run in the page: what a check needs to know of the elements a selector matches.
@@ -199,6 +239,21 @@ return [Math.round(text / parseFloat(style.lineHeight)), box.scrollHeight > box.
 """
 
 SIDEWAYS = "return document.documentElement.scrollWidth > document.documentElement.clientWidth;"
+
+# Run in the page: the width the select's chosen name needs, in the select's font, and the width
+# it has inside the select, less its padding and a 20 px arrow.
+CHOICE_WIDTHS = """
+const select = document.querySelector(arguments[0]);
+const style = getComputedStyle(select);
+const probe = document.createElement('span');
+probe.style.font = style.font;
+probe.style.whiteSpace = 'pre';
+probe.textContent = select.selectedOptions[0].text;
+document.body.append(probe);
+const needs = probe.getBoundingClientRect().width;
+probe.remove();
+return [needs, select.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - 20];
+"""
 
 
 def box_after(page, act):
@@ -259,6 +314,19 @@ def wrong(page, check):
         page.wait_done(page.script("return document.getElementById('number').value"))
         fragment = page.script("return location.hash")
         return None if fragment == words else f"after {triplet} is chosen the link ends {fragment!r}"
+    if how in ("code_typed", "code_refused"):
+        return code_wrong(page, how, *what)
+    if how == "before":
+        selector, other = what
+        follows = page.script("""const [a, b] = [...arguments].map((s) => document.querySelector(s));
+            return (a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING) !== 0;""", selector, other)
+        return None if follows else f"{selector} does not come before {other}"
+    if how == "in_first_screen":
+        bottom = page.script("return document.querySelector(arguments[0]).getBoundingClientRect().bottom + scrollY", what[0])
+        return None if bottom <= 900 else f"{what[0]} ends {bottom:.0f} px down the page"
+    if how == "whole_choice":
+        needs, has = page.script(CHOICE_WIDTHS, what[0])
+        return None if needs <= has else f"{what[0]}'s chosen name needs {needs:.0f} px and has {has:.0f}"
     if how == "focusable_after_typing":
         selector, text, yes = what
         page.script("document.querySelectorAll('details').forEach((details) => { details.open = true; })")
@@ -305,6 +373,40 @@ def wrong(page, check):
         if not seen["fits"]:
             return f"an element of {selector} is narrower than its text"
     return None
+
+
+def code_wrong(page, how, size, typed, *expected):
+    """What is wrong with typing a code into the field of size's inspector, or None."""
+    field = f"#{size}-encoding"
+    page.script(OPEN_AND_DRAW, field)
+    page.wait_until("it drew the opened inspector", "return window.drawn_after_open")
+    before = page.script("return [document.getElementById('number').value, location.hash]")
+    page.script("document.querySelector(arguments[0]).focus()", field)
+    keys = ["select_all", *(typed[:-1] if typed.endswith("\n") else typed)] + (["enter"] if typed.endswith("\n") else [])
+    if how == "code_typed":
+        text, hex_digits = expected
+        box = box_after(page, lambda: page.driver.keys(*keys))
+        page.wait_done(box)
+        link, shown = page.script(f"""return [location.hash,
+            document.getElementById('{size}-bytes').getAttribute('data-hex')]""")
+        if box != text:
+            return f"after {typed!r} the box holds {box!r}"
+        if not link.startswith("#" + urllib.parse.quote(text, safe="")):
+            return f"after {typed!r} the link is {link!r}"
+        return None if shown == hex_digits else f"after {typed!r} the inspector shows the code {shown!r}"
+    page.script("""const field = document.querySelector(arguments[0]);
+        field.value = arguments[1];
+        field.dispatchEvent(new Event('input'));""", field, typed.rstrip("\n"))
+    if typed.endswith("\n"):
+        page.driver.keys("enter")
+    invalid, note, now = page.script(f"""const field = document.querySelector('{field}');
+        return [field.getAttribute('aria-invalid'), document.getElementById('{size}-encoding-note').textContent,
+                [document.getElementById('number').value, location.hash]]""")
+    if invalid != "true":
+        return f"after {typed!r} the field is not marked invalid"
+    if expected[0] not in note:
+        return f"after {typed!r} the field's note says {note!r}"
+    return None if now == before else f"after {typed!r} the box and the link are {now!r}, not {before!r}"
 
 
 # Run in the page: the Tab stops from the box to the end, in the order Tab takes them.
