@@ -10,8 +10,9 @@ What a row checks is one of:
 - ("hidden", SELECTOR) or ("disabled", SELECTOR);
 - ("focusable", SELECTOR, YES): the element is in the Tab order, or not, once its inspector is
   open;
-- ("focusable_after_typing", SELECTOR, TEXT, YES): the same, once every inspector is open, TEXT
-  typed into the box (the element out of sight meanwhile), and the element scrolled to;
+- ("focusable_after_typing", SELECTOR, TEXT, YES): the same, once every inspector is open, every
+  digit of the element asked for (by its elision button, where it has one), TEXT typed into the
+  box (the element out of sight meanwhile), and the element scrolled to;
 - ("one_line", SELECTOR): every button in it stands on one line;
 - ("fits", SELECTOR): every element it matches is as wide as its text needs;
 - ("no_sideways",): the page does not scroll sideways;
@@ -62,6 +63,16 @@ CHECKS = [
     ("ignored blanks shown", "  0x1.8p1 ", 380, ("says", "#verdict", "; \u2420 was ignored.")),
     ("an ignored line end shown", "12\n34", 1280, ("says", "#verdict", "; \u21b534 was ignored.")),
     ("nothing to read", "abc", 380, ("says", "#verdict", "Nothing could be read: a does not begin a number.")),
+    # Characters that show nothing, named where the page quotes the text.
+    ("a zero-width space named", "\u200b1.5", 380,
+     ("says", "#verdict", "Nothing could be read: \u27e8U+200B ZERO WIDTH SPACE\u27e9, which shows nothing,")),
+    ("a byte order mark named", "\ufeff2", 1280, ("says", "#verdict", "U+FEFF ZERO WIDTH NO-BREAK SPACE, the byte order mark")),
+    ("an accent named, not drawn over the sentence", "0.1\u0301", 380,
+     ("says", "#verdict", "Read 0.1; \u27e8U+0301 COMBINING ACUTE ACCENT\u27e9 was ignored.")),
+    ("a right-to-left override named", "1e5\u202ex", 1280,
+     ("says", "#verdict", "Read 1e5; \u27e8U+202E RIGHT-TO-LEFT OVERRIDE\u27e9x was ignored.")),
+    ("no override left in the sentence", "1e5\u202ex", 380, ("not_says", "#verdict", "\u202e")),
+    ("an accent named in the inspector", "0.1\u0301", 1280, ("says", "#d-read", "\u27e8U+0301 COMBINING ACUTE ACCENT\u27e9")),
     # Beside each row, a value a person can size up.
     ("1e-45 as a float", "1e-45", 380, ("says", "#f-shortest", "\u2248 1e-45")),
     ("0x1p-149 as a float", "0x1p-149", 1280, ("says", "#f-shortest", "\u2248 1e-45")),
@@ -93,9 +104,10 @@ CHECKS = [
     # Keyboard: value fields in the Tab order only when they scroll; a step button that
     # disables itself hands the focus on.
     ("a field that does not scroll", "0.1", 1280, ("focusable", "#d-exact", False)),
-    ("a field that scrolls", "4e-4951", 380, ("focusable", "#ld-exact", True)),
+    ("an elided field stands whole", "4e-4951", 380, ("focusable", "#ld-exact", False)),
     # An inspector off the screen is laid out only when it comes near it.
-    ("a field that came to scroll out of sight", "1e-1", 380, ("focusable_after_typing", "#ld-exact", "1e-60", True)),
+    ("a field that came to scroll out of sight", "4e-4951", 380, ("focusable_after_typing", "#ld-exact", "1e-4950", True)),
+    ("a field that stopped scrolling out of sight", "4e-4951", 380, ("focusable_after_typing", "#ld-exact", "1e-1", False)),
     ("Next to infinity", "0x1.fffffep127", 1280, ("focus_after", "#f-up", "#f-down")),
     # Every platform at once, and one chosen.
     ("x87's 0.1 in the table", "0.1", 1280, ("says", CELL.format("x86_64-linux-gnu", "ld"), "0.10000000000000000000136")),
@@ -118,8 +130,22 @@ CHECKS = [
      ("attribute", "#ld-memory", "data-hex", "cdccccccccccccccfb3fxxxxxxxxxxxx")),
     ("x87 in i686's 12 bytes", "#0.1&on=i686-linux-gnu", 1280, ("attribute", "#ld-memory", "data-hex", "cdccccccccccccccfb3fxxxx")),
     ("m68k's unused bits", "#0.1&on=m68k-linux-gnu", 1280, ("says", "#ld-fields", "16 unused bits")),
-    ("m68k in memory, two bytes unused", "#0.1&on=m68k-linux-gnu", 380,
-     ("attribute", "#ld-memory", "data-hex", "3ffbxxxxcccccccccccccccd")),
+    ("m68k in memory as in Bytes", "#0.1&on=m68k-linux-gnu", 380,
+     ("attribute", "#ld-memory", "data-hex", "3ffb0000cccccccccccccccd")),
+    # The line in memory in words.
+    ("m68k's unused bytes in memory named", "#0.1&on=m68k-linux-gnu", 1280,
+     ("says", "#ld-memory-note", "the 2 bytes after the sign and exponent are the format's 16 unused bits, as in Bytes")),
+    ("x87's padding explained", "#0.1&on=x86_64-linux-gnu", 380,
+     ("says", "#ld-memory-note", "xx: 6 bytes of padding, not part of the value")),
+    ("why i686 has 12 bytes", "#0.1&on=i686-linux-gnu", 1280,
+     ("says", "#ld-memory-note", "sizeof(long double) is 12 here, the value's 10 bytes rounded up to a multiple")),
+    ("why i686 has 12 bytes and x86-64 16", "#0.1&on=i686-linux-gnu", 380, ("says", "#ld-memory-note", "(16 on x86-64 Linux, glibc")),
+    ("a pair in memory, the larger first", "#0.1&on=powerpc64le-linux-gnu", 380,
+     ("says", "#ld-memory-note", "the high double, the larger, first, then the low double, each lowest address first")),
+    ("a pair's rows of bits named", "#0.1&on=powerpc64le-linux-gnu", 1280, ("says", "#ld-bits", "high double, the larger")),
+    ("a pair's second row named", "#0.1&on=powerpc64le-linux-gnu", 380, ("says", "#ld-bits", "low double")),
+    ("-nan's note names this page's printf", "-nan", 1280, ("says", "#f-rules", "and musl's printf writes it as nan.")),
+    ("-nan's note names no other library", "-nan", 380, ("not_says", "#f-rules", "mingw")),
     ("armhf's long double is a double", "#0.1&on=arm-linux-gnueabihf", 1280, ("attribute", "#ld-bytes", "data-hex", "3fb999999999999a")),
     ("double-double's two doubles", "#0.1&on=powerpc64le-linux-gnu", 1280,
      ("attribute", "#ld-bytes", "data-hex", "3fb999999999999abc5999999999999a")),
@@ -332,6 +358,11 @@ def wrong(page, check):
         page.script("document.querySelectorAll('details').forEach((details) => { details.open = true; })")
         page.script(OPEN_AND_DRAW, selector)
         page.wait_until("it drew the opened inspector", "return window.drawn_after_open")
+        if page.script("return document.querySelector(arguments[0] + ' button.more') !== null", selector):
+            # the field first, laid out in sight, then its button: Firefox may place an inline
+            # button by the field's height before it was laid out
+            page.driver.script_async(drivers.SCROLLED_TO, selector)
+            page.driver.click(selector + " button.more")
         page.type(text)
         page.wait_shown(text)
         page.driver.script_async(drivers.SCROLLED_TO, selector)

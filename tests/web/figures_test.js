@@ -104,20 +104,44 @@ test('the page takes each size\'s format from the description of its own platfor
             f16: ['binary16', 16, 10], bf16: ['bfloat16', 16, 7] });
 });
 
-test('an encoding in memory: the byte order, sizeof bytes, and xx for the unused ones', () => {
+test('an encoding in memory: the byte order, sizeof bytes, and xx for the padding after it', () => {
     // [format, encoding most significant first, sizeof, byte order, in memory]
     const layouts = [
         ['binary64', '3fb999999999999a', 8, 'little', '9a9999999999b93f'],
         ['binary128', '3ffb999999999999999999999999999a', 16, 'big', '3ffb999999999999999999999999999a'],
         ['x87', '3ffbcccccccccccccccd', 16, 'little', 'cdccccccccccccccfb3fxxxxxxxxxxxx'],
         ['x87', '3ffbcccccccccccccccd', 12, 'little', 'cdccccccccccccccfb3fxxxx'],
-        ['m68k-extended', '3ffb0000cccccccccccccccd', 12, 'big', '3ffbxxxxcccccccccccccccd'],
+        ['m68k-extended', '3ffb0000cccccccccccccccd', 12, 'big', '3ffb0000cccccccccccccccd'], // its unused bits as Bytes has them
         // each double of a pair in the byte order, the high one first
         ['double-double', '3fb999999999999abc5999999999999a', 16, 'little', '9a9999999999b93f9a999999999959bc'],
     ];
     for (const [name, hex, stored, order, memory] of layouts) {
         assert.strictEqual(figures.memory_of(hex, platform_named.format(name), stored, order), memory,
             `${name} in ${stored} bytes`);
+    }
+});
+
+test('the line in memory in words: the byte order, a pair\'s doubles, unused bits, and why the padding differs', () => {
+    // [size, triplet, words the line's note holds]
+    const notes = [
+        ['d', 's390x-linux-gnu', 'lowest address first (big-endian)'],
+        ['ld', 'x86_64-linux-gnu', 'xx: 6 bytes of padding, not part of the value, which keep whatever memory held; ' +
+            'sizeof(long double) is 16 here, the value\'s 10 bytes rounded up to a multiple of long double\'s alignment ' +
+            '(12 on i686 Linux, glibc)'],
+        ['ld', 'i686-linux-gnu', 'xx: 2 bytes of padding'],
+        ['ld', 'i686-linux-gnu', '(16 on x86-64 Linux, glibc, 16 on Windows x86-64, mingw-w64)'],
+        ['ld', 'm68k-linux-gnu', 'the 2 bytes after the sign and exponent are the format\'s 16 unused bits, as in Bytes'],
+        ['ld', 'powerpc64le-linux-gnu', 'the high double, the larger, first, then the low double, each lowest ' +
+            'address first (little-endian)'],
+    ];
+    for (const [size, triplet, words] of notes) {
+        const got = figures.memory_words(figures.type_on(size, platform_named.target(triplet)), platform_named.target(triplet));
+        assert.ok(got.includes(words), `${size} on ${triplet}: ${got}`);
+    }
+    // No padding, no word of it; half precision has no sizeof of a platform's.
+    for (const [size, triplet] of [['ld', 'aarch64-linux-gnu'], ['ld', 'm68k-linux-gnu'], ['f16', 'i686-linux-gnu']]) {
+        const got = figures.memory_words(figures.type_on(size, platform_named.target(triplet)), platform_named.target(triplet));
+        assert.ok(!got.includes('padding'), `${size} on ${triplet}: ${got}`);
     }
 });
 
@@ -184,4 +208,12 @@ test('half precision in memory in the chosen platform\'s byte order', () => {
         const figure = figures.of(size, '0.1', model_facts.answer(figures.types[size].format.name, '0.1'), platform_named.target(triplet));
         assert.deepStrictEqual([figure.memory, figure.byte_order], [memory, order], `${size} on ${triplet}`);
     }
+});
+
+test('a rule of the page\'s library in its notes names that library alone, and -nan\'s its own printf', () => {
+    const text = '-nan';
+    const { notes } = figures.of('f', text, model_facts.answer('binary32', text,
+        platform_model.written(figures.own_platform, 'f', text, 23)));
+    assert.deepStrictEqual(notes, ['A rule of musl 1.2.2, as emscripten ships it: -nan is written as nan. Here strtof ' +
+        'returned a positive NaN for a text that begins with a minus sign, and musl\'s printf writes it as nan.']);
 });

@@ -30,3 +30,25 @@ test('each kind of text', () => {
         assert.strictEqual(sentence(text, read), expected, JSON.stringify(text));
     }
 });
+
+// Characters that show nothing, each quoted as a mark that names it: pasted from a web page or a
+// spreadsheet's cell, they otherwise make the sentence read as nonsense, and a bidirectional
+// control in it would turn round what follows.
+test('a character that shows nothing is named', () => {
+    const cases = [
+        ['\u200b1.5', 0, 'Nothing could be read: `\u27e8U+200B ZERO WIDTH SPACE\u27e9`, which shows nothing, does not begin a number.'],
+        ['\ufeff2', 0, 'Nothing could be read: `\u27e8U+FEFF ZERO WIDTH NO-BREAK SPACE, the byte order mark\u27e9`, which shows nothing, does not begin a number.'],
+        ['-\u00ad1', 0, 'Nothing could be read: `\u27e8U+00AD SOFT HYPHEN\u27e9`, which shows nothing, does not begin a number.'],
+        ['0.1\u0301', 3, 'Read `0.1`; `\u27e8U+0301 COMBINING ACUTE ACCENT\u27e9` was ignored.'],
+        ['1e5\u202ex', 3, 'Read `1e5`; `\u27e8U+202E RIGHT-TO-LEFT OVERRIDE\u27e9x` was ignored.'],
+        ['1\u2067x\u2069', 1, 'Read `1`; `\u27e8U+2067 RIGHT-TO-LEFT ISOLATE\u27e9x\u27e8U+2069 POP DIRECTIONAL ISOLATE\u27e9` was ignored.'],
+        ['1\u2002', 1, 'Read `1`; `\u27e8U+2002 EN SPACE\u27e9` was ignored.'],
+        ['1\u1dc4', 1, 'Read `1`; `\u27e8U+1DC4, a combining mark\u27e9` was ignored.'], // by its kind, unnamed
+        ['1\u{e0001}', 1, 'Read `1`; `\u27e8U+E0001, a format character\u27e9` was ignored.'], // beyond 16 bits
+        ['1\u0007', 1, 'Read `1`; `\u27e8U+0007, a control character\u27e9` was ignored.'],
+        ['1\u05d0', 1, 'Read `1`; `\u05d0` was ignored.'], // a letter shows itself
+    ];
+    for (const [text, read, expected] of cases) {
+        assert.strictEqual(sentence(text, read), expected, JSON.stringify(text));
+    }
+});

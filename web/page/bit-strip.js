@@ -60,7 +60,10 @@ function lay_bits(own, type) {
         own.bits.replaceChildren(...['high', 'low'].map((double, i) => {
             const line = document.createElement('span');
             line.className = 'double';
-            line.append(...fields_of_bits(own, type, type.bits - i * type.bits / 2, `${double} double's `));
+            const name = document.createElement('span');
+            name.className = 'name';
+            name.textContent = i === 0 ? 'high double, the larger' : 'low double';
+            line.append(name, ...fields_of_bits(own, type, type.bits - i * type.bits / 2, `${double} double's `));
             return line;
         }));
     }

@@ -49,7 +49,7 @@ function create_code_field(own, { name, format, read, move }) {
     say(own, null);
 }
 
-// The line beside the field: why its code is not taken, or, with no problem, what it takes.
+// The line beside the field: why its code is not taken, or nothing.
 function say(own, problem) {
     const field = own.encoding;
     if (problem === null) {
@@ -57,16 +57,20 @@ function say(own, problem) {
     } else {
         field.setAttribute('aria-invalid', 'true');
     }
-    const digits = own.bits_type === undefined ? '' : `${own.bits_type.bits / 4} `;
-    const note = problem ?? `${digits}hex digits, most significant first, as Bytes shows them`;
+    const note = problem ?? '';
     if (own['encoding-note'].textContent !== note) {
         own['encoding-note'].textContent = note;
     }
     own['encoding-note'].classList.toggle('error', problem !== null);
 }
 
-// As the inspector shows another value: the field is emptied, unless the visitor is typing in it.
+// As the inspector shows another value: the field is emptied, unless the visitor is typing in it;
+// its placeholder says how long a code of the format shown is.
 function show_code_field(own) {
+    const placeholder = `${own.bits_type.bits / 4} hex digits`;
+    if (own.encoding.placeholder !== placeholder) {
+        own.encoding.placeholder = placeholder;
+    }
     if (document.activeElement !== own.encoding) {
         own.encoding.value = '';
         say(own, null);

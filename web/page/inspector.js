@@ -9,6 +9,7 @@ import * as figures from '../pure/figures.js';
 import { shown_facts } from '../pure/inspection.js';
 import { class_words, fields_words, flipped, interval_words, report_words } from '../pure/inspection-words.js';
 import * as shortest_text from '../pure/shortest.js';
+import { quoted } from '../pure/verdict.js';
 import { create_bits, lay_bits, show_bits } from './bit-strip.js';
 import { create_code_field, show_code_field } from './code-field.js';
 import * as digits from './digits.js';
@@ -198,11 +199,12 @@ function show_shortest(own, { facts, finite, report, shortest }) {
         ? `${shortest === facts.exact ? '=' : '≈'} ${shortest_text.written(shortest)}` : '');
 }
 
-// A value field takes the focus only when it scrolls, so that the keyboard can scroll it.
+// A value field takes the focus only when it scrolls, so that the keyboard can scroll it: only
+// every digit of a long value, once asked for, does (an elided one stands whole).
 function focusable_when_scrolling(own) {
     for (const part of ['exact', 'error', 'prev', 'next', 'interval']) {
         const field = own[part];
-        const scrolls = field.scrollHeight > field.clientHeight + 1;
+        const scrolls = field.classList.contains('all') && field.scrollHeight > field.clientHeight + 1;
         if (scrolls !== (field.tabIndex === 0)) {
             if (scrolls) {
                 field.tabIndex = 0;
@@ -226,7 +228,7 @@ function show_read(own, { facts, read, rest }) {
     }
     const ignored = document.createElement('span');
     ignored.className = 'ignored';
-    ignored.textContent = rest.length > 40 ? rest.slice(0, 40) + '…' : rest;
+    ignored.textContent = quoted(rest);
     own.read.replaceChildren(read.length > 80 ? read.slice(0, 80) + '…' : read, ignored);
     const count = (n) => `${grouped.format(n)} character${n === 1 ? '' : 's'}`;
     set_text(own['read-note'], rest === ''
@@ -245,14 +247,14 @@ function show_class(own, { type, facts, report, notes }) {
 }
 
 // The value in full, its forms and its bits.
-function show_encoding(own, { type, facts, bits, shared, memory: figure_memory, byte_order }) {
+function show_encoding(own, { type, facts, bits, shared, memory: figure_memory, memory_words }) {
     put(own, { exact: facts.exact });
     digits.show(own.exact, facts.exact, shared);
     put(own, { hex: facts.hex, bytes: facts.bytes });
     set_text(own.bytes, facts.bytes.match(/../g).join(' '));
     data(own.memory, { hex: figure_memory });
     set_text(own.memory, figure_memory.match(/../g).join(' '));
-    set_text(own['memory-note'], `lowest address first, as the platform stores it (${byte_order}-endian)`);
+    set_text(own['memory-note'], memory_words);
     show_bits(own, bits);
     set_text(own.fields, fields_words(type.format, bits));
     show_code_field(own);

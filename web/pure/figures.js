@@ -17,6 +17,7 @@ import * as shortest_text from './shortest.js';
 // each size's format is that platform's.
 const own_platform = platforms.page_platform;
 const own = platform_named.target(own_platform);
+const own_library = platform_named.library(own.library);
 
 // Each size: its C type and conversion, and the format it is stored in here; and the two
 // half-precision types that no C library here reads, whose values the page rounds itself
@@ -33,7 +34,7 @@ function type_on(size, target) {
     const { by_library } = sizes[size];
     const format = platform_named.format(by_library ? target.sizes[size].format : sizes[size].format);
     const { pair, fraction_bits, significand_bits, unused_bits, explicit, bias, exponent_bits } = encoding.layout(format);
-    return { ...sizes[size], format, size_of: by_library ? target.sizes[size].sizeof : format.bits / 8,
+    return { ...sizes[size], size, format, size_of: by_library ? target.sizes[size].sizeof : format.bits / 8,
         bits: format.bits, exponent_bits, fraction_bits, significand_bits, unused_bits, explicit, bias,
         element: pair ? encoding.element_of(format) : null };
 }
@@ -56,9 +57,9 @@ function report_of(facts) {
 }
 
 // The bytes of an encoding (hex digits, the most significant first) as the platform stores
-// them in memory, lowest address first: in its byte order, in sizeof bytes, with xx for a
-// byte that the format leaves unused (the padding after an 80-bit x87 value, m68k's two
-// bytes after the exponent).
+// them in memory, lowest address first: in its byte order, in sizeof bytes, with xx for the
+// padding that sizeof counts after the value (after an 80-bit x87 value). m68k's 16 unused bits
+// are part of its 96-bit code, and shown as the code has them.
 function memory_of(hex, format, stored, byte_order) {
     const element = encoding.element_of(format);
     if (element !== null) { // each double as a double is stored, the high one first
@@ -66,12 +67,30 @@ function memory_of(hex, format, stored, byte_order) {
         return [hex.slice(0, half), hex.slice(half)].map((part) => memory_of(part, element, half / 2, byte_order)).join('');
     }
     const bytes = hex.match(/../g);
-    const unused = (format.unused_bits_after_exponent ?? 0) / 8;
-    if (unused > 0) {
-        bytes.splice(2, unused, ...Array(unused).fill('xx')); // after the sign and exponent
-    }
     const ordered = byte_order === 'little' ? bytes.reverse() : bytes;
     return [...ordered, ...Array(Math.max(0, stored - bytes.length)).fill('xx')].join('');
+}
+
+// What the line in memory shows, in words: the order of its bytes, a pair's two doubles, the
+// unused bits inside the code, and the padding after it, with why sizeof differs from the
+// same format's on other platforms.
+function memory_words(type, target) {
+    const order = `${target.byte_order}-endian`;
+    const words = [type.element === null ? `lowest address first (${order})`
+        : `the high double, the larger, first, then the low double, each lowest address first (${order})`];
+    if (type.unused_bits > 0) {
+        words.push(`the ${type.unused_bits / 8} bytes after the sign and exponent are the format's ${type.unused_bits} ` +
+            'unused bits, as in Bytes');
+    }
+    const value_bytes = type.bits / 8;
+    if (type.size_of > value_bytes) {
+        const others = platforms.targets.filter((t) => type.by_library && t.sizes[type.size].format === type.format.name &&
+            t.sizes[type.size].sizeof !== type.size_of).map((t) => `${t.sizes[type.size].sizeof} on ${t.name}`);
+        words.push(`xx: ${type.size_of - value_bytes} bytes of padding, not part of the value, which keep whatever ` +
+            `memory held; sizeof(${type.name}) is ${type.size_of} here, the value's ${value_bytes} bytes rounded up to a ` +
+            `multiple of ${type.name}'s alignment` + (others.length === 0 ? '' : ` (${others.join(', ')})`));
+    }
+    return words.join('; ');
 }
 
 // An encoding's bits, the most significant first, from its hex digits.
@@ -187,10 +206,10 @@ function shortest_of(facts, stored, interval) {
 // A rule of this page's C library in the description's words, and what it did here.
 function rule_words(name, here) {
     const rule = platform_named.rule(name);
-    const library = platform_named.library(own.library);
-    // A description names its library first, for reports; here the sentence names it.
-    const words = rule.description.replace(/^[a-z0-9-]+: /, '');
-    return `A rule of ${library.about}: ${words}. Here ${here}.`;
+    // A description names its library first, for reports, and may name in parentheses the
+    // libraries that share the rule; here the sentence names this one.
+    const words = rule.description.replace(/^[a-z0-9-]+: /, '').replace(/ \([^)]*\)$/, '');
+    return `A rule of ${own_library.about}: ${words}. Here ${here}.`;
 }
 
 // The rules that decide what is shown, in words: the C library's where it departs from what
@@ -213,7 +232,7 @@ function notes_of(figure, text, target) {
     const typed_negative = typed.negative;
     if (facts.class === 'nan' && typed_negative && facts.sign === '+') {
         notes.push(rule_words('nan_sign_dropped', `${type.call} returned a positive NaN for a text ` +
-            'that begins with a minus sign'));
+            `that begins with a minus sign, and ${own_library.name}'s printf writes it as nan`));
     }
     const fraction_ones = bits.slice(1 + type.exponent_bits).split('1').length - 1;
     const power_of_two = (biased === 0 && fraction_ones === 1) || (biased === 1 && fraction_ones === 0);
@@ -250,7 +269,8 @@ function of(size, text, facts, target = own) {
     figure.notes = notes_of(figure, text, target);
     figure.memory = memory_of(facts.bytes, type.format, type.size_of, target.byte_order);
     figure.byte_order = target.byte_order;
+    figure.memory_words = memory_words(type, target);
     return figure;
 }
 
-export { own_platform, types, type_on, memory_of, of };
+export { own_platform, types, type_on, memory_of, memory_words, of };

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The verdict under the box: what the conversion made of the text, in one short sentence. It
-// names each character it left, shows blanks and line ends as marks, and names a character that
-// looks like a sign, a digit, a point or a blank and is not one. Nothing here touches the page:
-// the sentence comes as pieces, [text] or [text, 'code'].
+// names each character it left, shows blanks and line ends as marks, names a character that
+// looks like a sign, a digit, a point or a blank and is not one, and one that shows nothing
+// (unseen-characters.js). Nothing here touches the page: the sentence comes as pieces, [text] or
+// [text, 'code'].
 import { after_blanks_and_sign } from './number-syntax.js';
+import { unseen_mark } from './unseen-characters.js';
 
 // Characters that look like what C's syntax reads, with their Unicode names and what they
 // look like.
@@ -29,10 +31,11 @@ for (let d = 0; d < 10; d++) {
 const marks = { ' ': '␠', '\t': '⇥', '\n': '↵', '\v': '␋', '\f': '␌', '\r': '␍' };
 const longest = 40; // characters of a part shown; the rest is elided
 
-// A part of the text as the verdict shows it: blanks and line ends as marks, elided when long.
+// A part of the text as the page quotes it: blanks and line ends as marks, and a character that
+// shows nothing as a mark that names it; elided when long.
 function shown(part) {
     const chars = [...part];
-    const mark = (c) => marks[c] ?? (look_alikes.get(c)?.[1] === ' ' ? '⍽' : c);
+    const mark = (c) => marks[c] ?? (look_alikes.get(c)?.[1] === ' ' ? '⍽' : unseen_mark(c) ?? c);
     const kept = chars.slice(0, longest).map(mark).join('');
     return chars.length > longest ? `${kept}… (${chars.length.toLocaleString('en')} characters)` : kept;
 }
@@ -62,9 +65,11 @@ function of(text, read) {
         }
         const c = [...rest][0];
         const alike = look_alike(c);
-        return alike === null
-            ? [['Nothing could be read: '], [shown(c), 'code'], [' does not begin a number.']]
-            : [['Nothing could be read: '], [shown(c), 'code'], ...alike, ['.']];
+        if (alike !== null) {
+            return [['Nothing could be read: '], [shown(c), 'code'], ...alike, ['.']];
+        }
+        const unseen = unseen_mark(c) === null ? '' : ', which shows nothing,';
+        return [['Nothing could be read: '], [shown(c), 'code'], [`${unseen} does not begin a number.`]];
     }
     if (read === text.length) {
         return [['Read all of it.']];
@@ -83,4 +88,4 @@ function of(text, read) {
     return pieces;
 }
 
-export { of };
+export { of, shown as quoted };
