@@ -132,6 +132,27 @@ CHECKS = [
     ("m68k's unused bits", "#0.1&on=m68k-linux-gnu", 1280, ("says", "#ld-fields", "16 unused bits")),
     ("m68k in memory as in Bytes", "#0.1&on=m68k-linux-gnu", 380,
      ("attribute", "#ld-memory", "data-hex", "3ffb0000cccccccccccccccd")),
+    # OCP's formats of machine learning, worked out by the page: each a row and an inspector.
+    ("E4M3's 0.1", "0.1", 380, ("attribute", "#e4m3-exact", "data-value", "0.1015625")),
+    ("E4M3's 0.1 in the row", "0.1", 1280, ("says", "#e4m3-value", "0.1015625")),
+    ("E4M3's shortest 0.1", "0.1", 380, ("attribute", "#e4m3-shortest", "data-value", "0.1")),
+    ("E4M3's 448", "448", 1280, ("attribute", "#e4m3-bytes", "data-hex", "7e")),
+    ("E4M3's tie at 464", "464", 380, ("attribute", "#e4m3-exact", "data-value", "448")),
+    ("E4M3 past 464 is NaN", "500", 1280, ("attribute", "#e4m3-class", "data-class", "nan")),
+    ("E4M3 saturated at 448", "500", 380, ("attribute", "#e4m3-saturated", "data-value", "448")),
+    ("E4M3's two modes in words", "500", 1280, ("says", "#e4m3-saturated", "448 where the conversion saturates; NaN where it does not")),
+    ("no saturation short of the threshold", "464", 1280, ("hidden", "#e4m3-saturated")),
+    ("E4M3's NaN", "nan", 380, ("attribute", "#e4m3-bytes", "data-hex", "7f")),
+    ("E5M2 at 61440", "61440", 1280, ("attribute", "#e5m2-class", "data-class", "infinity")),
+    ("E5M2 saturated at 57344", "61440", 380, ("attribute", "#e5m2-saturated", "data-value", "57344")),
+    ("E2M3's 7.75", "7.75", 1280, ("attribute", "#e2m3-exact", "data-value", "7.5")),
+    ("E2M3 saturates, in words", "7.75", 380, ("says", "#e2m3-saturated", "the format has no infinity, and the conversion saturates")),
+    ("E2M3's subnormal", "0.1", 1280, ("attribute", "#e2m3-class", "data-class", "subnormal")),
+    ("E3M2's largest open above", "100", 380, ("attribute", "#e3m2-interval", "data-high", "inf")),
+    ("FP4's tie at 5", "5", 1280, ("says", "#e2m1-value", "4")),
+    ("FP4's code, one digit", "5", 380, ("attribute", "#e2m1-bytes", "data-hex", "6")),
+    ("no NaN in FP4", "nan", 1280, ("says", "#e2m1-value", "none: FP4 E2M1 has no NaN")),
+    ("no inspector of a NaN in FP4", "nan", 380, ("hidden", "#e2m1-exact")),
     # The line in memory in words.
     ("m68k's unused bytes in memory named", "#0.1&on=m68k-linux-gnu", 1280,
      ("says", "#ld-memory-note", "the 2 bytes after the sign and exponent are the format's 16 unused bits, as in Bytes")),
@@ -193,6 +214,10 @@ CHECKS = [
      ("code_typed", "ld", "3fb999999999999a bc5999999999999a", "0x1.999999999999999999999999998p-4",
       "3fb999999999999abc5999999999999a")),
     ("a code on Enter", "1", 380, ("code_typed", "d", "bff0000000000000\n", "-0x1p+0", "bff0000000000000")),
+    ("an E4M3's code typed", "1", 380, ("code_typed", "e4m3", "7e", "0x1.cp+8", "7e")),
+    ("an FP4's one digit typed", "1", 1280, ("code_typed", "e2m1", "f", "-0x1.8p+2", "f")),
+    ("an FP6 code past its six bits", "1", 1280, ("code_refused", "e2m3", "40", "40 has more than 6 bits")),
+    ("an E5M2 NaN's payload", "1", 380, ("code_refused", "e5m2", "7d", "has a payload or is signalling")),
     ("a code's letter that is not hex", "1", 380, ("code_refused", "d", "3ff0g", "\u201cg\u201d is not a hex digit")),
     ("a code too long", "1", 1280, ("code_refused", "f", "3f8000000", "9 hex digits: the float's code has 8 hex digits.")),
     ("a code too short, on Enter", "1", 1280, ("code_refused", "f", "3f80\n", "4 hex digits: the float's code has 8")),
@@ -369,7 +394,7 @@ def wrong(page, check):
         focusable = page.script("return document.querySelector(arguments[0]).tabIndex >= 0", selector)
         return None if focusable == yes else f"{selector} is {'' if focusable else 'not '}in the Tab order"
     selector = what[0]
-    if how in ("focusable", "attribute", "says", "not_says", "one_line", "fits"):
+    if how in ("focusable", "attribute", "says", "not_says", "hidden", "one_line", "fits"):
         # As a person sees it: its inspector open (a closed one is drawn as it opens), and the
         # page drawn since.
         page.script(OPEN_AND_DRAW, selector)

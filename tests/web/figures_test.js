@@ -101,7 +101,8 @@ test('the page takes each size\'s format from the description of its own platfor
     assert.deepStrictEqual(
         Object.fromEntries(Object.entries(own).map(([size, t]) => [size, [t.format.name, t.bits, t.fraction_bits]])),
         { f: ['binary32', 32, 23], d: ['binary64', 64, 52], ld: ['binary128', 128, 112],
-            f16: ['binary16', 16, 10], bf16: ['bfloat16', 16, 7] });
+            f16: ['binary16', 16, 10], bf16: ['bfloat16', 16, 7], e4m3: ['e4m3', 8, 3], e5m2: ['e5m2', 8, 2],
+            e2m3: ['e2m3', 6, 3], e3m2: ['e3m2', 6, 2], e2m1: ['e2m1', 4, 1] });
 });
 
 test('an encoding in memory: the byte order, sizeof bytes, and xx for the padding after it', () => {

@@ -41,9 +41,12 @@ test('each format\'s encoding holds its precision and its exponent range', () =>
         assert.strictEqual(encoded_bits(format), format.bits, `${format.name}: bits`);
         if (format.pair_of === undefined) {
             // The biased exponents: all zeros for subnormals and zero, all ones for infinities and
-            // NaNs (m68k's extended format reads all zeros one binade lower).
+            // NaNs, or for numbers where the format's top codes are (m68k's extended format reads
+            // all zeros one binade lower).
             const bias = 2 ** (format.exponent_bits - 1) - 1;
-            assert.strictEqual(format.max_exponent, bias + 1, `${format.name}: max_exponent`);
+            assert.strictEqual(format.bias ?? bias, bias, `${format.name}: bias`);
+            const top_binade = (format.top_codes ?? 'infinity_and_nan') === 'infinity_and_nan' ? 0 : 1;
+            assert.strictEqual(format.max_exponent, bias + 1 + top_binade, `${format.name}: max_exponent`);
             const lowest = format.name === 'm68k-extended' ? 1 - bias : 2 - bias;
             assert.strictEqual(format.min_exponent, lowest, `${format.name}: min_exponent`);
         }

@@ -67,7 +67,8 @@ function say(own, problem) {
 // As the inspector shows another value: the field is emptied, unless the visitor is typing in it;
 // its placeholder says how long a code of the format shown is.
 function show_code_field(own) {
-    const placeholder = `${own.bits_type.bits / 4} hex digits`;
+    const digits = Math.ceil(own.bits_type.bits / 4);
+    const placeholder = `${digits} hex digit${digits === 1 ? '' : 's'}`;
     if (own.encoding.placeholder !== placeholder) {
         own.encoding.placeholder = placeholder;
     }

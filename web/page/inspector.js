@@ -9,6 +9,7 @@ import * as figures from '../pure/figures.js';
 import { shown_facts } from '../pure/inspection.js';
 import { class_words, fields_words, flipped, interval_words, report_words } from '../pure/inspection-words.js';
 import * as shortest_text from '../pure/shortest.js';
+import { spaced } from '../pure/typed-code.js';
 import { quoted } from '../pure/verdict.js';
 import { create_bits, lay_bits, show_bits } from './bit-strip.js';
 import { create_code_field, show_code_field } from './code-field.js';
@@ -237,13 +238,23 @@ function show_read(own, { facts, read, rest }) {
 }
 
 // The class and the sign, and the library's report.
-function show_class(own, { type, facts, report, notes }) {
+function show_class(own, figure) {
+    const { type, facts, report, notes } = figure;
     put(own, { class: facts.class, sign: facts.sign });
     set_text(own.class, facts.length === 0 ? ''
         : `${class_words[facts.class]}, ${facts.sign === '-' ? 'negative' : 'positive'}`);
     put(own, { report });
     set_text(own.report, report === 'none' ? '' : (facts.length === 0 ? '' : ' — ') + report_words(report, type, facts));
     set_text(own.rules, notes.join(' '));
+    show_saturated(own, figure);
+}
+
+// Past the largest value of a format of machine learning: what each conversion gives.
+function show_saturated(own, { saturated }) {
+    own['saturated-label'].hidden = saturated === null;
+    own['saturated-row'].hidden = saturated === null;
+    data(own.saturated, { value: saturated?.value ?? '' });
+    set_text(own.saturated, saturated?.words ?? '');
 }
 
 // The value in full, its forms and its bits.
@@ -251,9 +262,9 @@ function show_encoding(own, { type, facts, bits, shared, memory: figure_memory, 
     put(own, { exact: facts.exact });
     digits.show(own.exact, facts.exact, shared);
     put(own, { hex: facts.hex, bytes: facts.bytes });
-    set_text(own.bytes, facts.bytes.match(/../g).join(' '));
+    set_text(own.bytes, spaced(facts.bytes));
     data(own.memory, { hex: figure_memory });
-    set_text(own.memory, figure_memory.match(/../g).join(' '));
+    set_text(own.memory, spaced(figure_memory));
     set_text(own['memory-note'], memory_words);
     show_bits(own, bits);
     set_text(own.fields, fields_words(type.format, bits));

@@ -23,10 +23,12 @@ import { link_to } from './link.js';
 import { module_failure, module_runner } from './module-runner.js';
 import * as platform_table from './platform-table.js';
 import { create_choice } from './platform-choice.js';
+import { create_format_rows, show_value } from './format-rows.js';
 
 const { sizes } = command;
-// The half-precision types, inspected with values the page works out (model-facts.js).
-const halves = ['f16', 'bf16'];
+// The half-precision types and the formats of machine learning, inspected with values the page
+// works out (model-facts.js).
+const worked_out = ['f16', 'bf16', ...platforms.machine_learning_formats];
 const restarting = 'The module is starting…'; // in the rows while a new instance starts
 const encoder = new TextEncoder();
 
@@ -165,7 +167,8 @@ function show_rows() {
 // shows no values.
 function no_inspection() {
     inspect_later(null);
-    [...sizes, ...halves].forEach(inspector.clear);
+    [...sizes, ...worked_out].forEach(inspector.clear);
+    worked_out.forEach((size) => show_value(size, undefined));
     platform_table.show(null);
 }
 
@@ -206,8 +209,12 @@ function inspect_text() {
         // half-precision types are the page's own rounding, in memory as the chosen platform
         // stores them.
         const target = platform_named.target(chosen_platform());
-        const read = halves.map((size) => inspector.show(size, text,
-            model_facts.answer(figures.types[size].format.name, text), target));
+        const read = worked_out.map((size) => {
+            const { name } = figures.types[size].format;
+            const facts = model_facts.has_code(name, text) ? model_facts.answer(name, text) : null;
+            show_value(size, facts, figures.types[size].name);
+            return facts === null ? inspector.clear(size) : inspector.show(size, text, facts, target);
+        });
         if (target.triplet === figures.own_platform) {
             const answers = tool.inspect(text, bytes);
             sizes.forEach((size, i) => inspector.show(size, text, facts_of(answers[i])));
@@ -221,7 +228,7 @@ function inspect_text() {
         show_verdict(text, read[0]);
     } catch (e) {
         if (!(e instanceof module_failure)) {
-            [...sizes, ...halves].forEach(inspector.clear); // none is left showing another text
+            [...sizes, ...worked_out].forEach(inspector.clear); // none is left showing another text
             throw e;
         }
         sizes.forEach((size) => set_row(size, stopped_message(e.message)));
@@ -248,7 +255,7 @@ function start_module(stopped_text = null) {
 // The text of the value of an encoding (hex digits, the most significant first) in a size's
 // format: from the module on the page's own platform, else from the page's model.
 function encoding_text(hex, size, format) {
-    if (halves.includes(size) || chosen_platform() !== figures.own_platform) {
+    if (worked_out.includes(size) || chosen_platform() !== figures.own_platform) {
         return model_facts.from_encoding(format, hex);
     }
     return tool.from_encoding(hex, size);
@@ -257,14 +264,14 @@ function encoding_text(hex, size, format) {
 // A code typed in a size's inspector (code-field.js): the text of its value, and the code that the
 // chosen platform's conversion reads that text as, or why it cannot be read now.
 function read_typed(size, hex, format) {
-    const own = chosen_platform() === figures.own_platform && !halves.includes(size);
+    const own = chosen_platform() === figures.own_platform && !worked_out.includes(size);
     if (own && tool.tool() === null) {
         return 'The module is not running yet: the code is read once it is.';
     }
     const text = encoding_text(hex, size, format.name);
     const target = platform_named.target(chosen_platform());
     let got;
-    if (halves.includes(size)) {
+    if (worked_out.includes(size)) {
         got = model_facts.answer(format.name, text);
     } else if (own) {
         got = facts_of(tool.inspect(text, encoder.encode(text).length)[sizes.indexOf(size)]);
@@ -361,8 +368,9 @@ window.fpstored = {
 // The inspectors, under their rows: open on a wide screen, one tap away on a narrow one.
 const wide = matchMedia('(min-width: 34rem)').matches;
 const template = element('inspector');
+create_format_rows(element('machine-learning-rows'), platforms.machine_learning_formats, figures.types);
 inspector.set_encoder(encoding_text);
-for (const size of [...sizes, ...halves]) {
+for (const size of [...sizes, ...worked_out]) {
     const row = sizes.includes(size) ? rows[size].closest('.row') : element(`${size}-row`);
     inspector.create(size, { template, row, shortest: element(`${size}-shortest`), box, move, read_typed }).open =
         sizes.includes(size) && wide;

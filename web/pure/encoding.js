@@ -6,6 +6,9 @@
 // formats store the leading bit too, the integer bit. A pair of doubles (double-double) is two
 // such encodings side by side, the high double first: the high double is the value rounded to
 // the nearest double, ties to even, and the low double the rest, which a double holds exactly.
+// The codes of the all-ones exponent are an infinity and NaNs, as in IEEE's formats; or numbers
+// but for the code of all ones, a NaN (OCP's FP8 E4M3); or numbers (OCP's FP6 and FP4), as a
+// format's top_codes say.
 // A value is { negative, m, e }, m·2^e, or { negative, kind } for an infinity or a NaN
 // (platform-model.js rounds texts to them, bigint-rounding.js counts their bits and rounds); a pair's
 // values are those of the 106-bit significand that glibc rounds a text to.
@@ -34,8 +37,9 @@ function layout(format) {
         pair: false, explicit, fraction_bits, significand_bits, unused_bits,
         exponent_bits: format.exponent_bits,
         exponent_at: significand_bits + unused_bits, // the exponent's lowest bit
-        bias: 2 ** (format.exponent_bits - 1) - 1,
+        bias: format.bias ?? 2 ** (format.exponent_bits - 1) - 1,
         all_ones: (1n << BigInt(format.exponent_bits)) - 1n,
+        top_codes: format.top_codes ?? 'infinity_and_nan',
         sign: 1n << BigInt(format.bits - 1),
         lowest: format.min_exponent - format.precision, // a subnormal's unit in the last place
     };
@@ -61,16 +65,28 @@ const at_unit = (m, e, unit) => (e >= unit ? m << BigInt(e - unit) : m >> BigInt
 // Whether a finite value's significand is even, as ties go.
 const even = (format, value) => (at_unit(value.m, value.e, unit_of(format, value)) & 1n) === 0n;
 
+// Whether a format has a code for a value of this kind ('infinity' or 'nan').
+function holds(format, kind) {
+    const { top_codes } = layout(format);
+    return top_codes === 'infinity_and_nan' || (top_codes === 'nan_at_all_ones' && kind === 'nan');
+}
+
 // The encoding of a value the format holds. An infinity and a NaN carry the integer bit where
 // it is stored, as compilers and C libraries write them; a NaN is quiet, the fraction's
-// leading bit set.
+// leading bit set, or, where only the code of all ones is NaN, that code.
 function encode(format, value) {
     if (element_of(format) !== null) {
         return encode_pair(format, value);
     }
-    const { explicit, fraction_bits, exponent_at, bias, all_ones, sign } = layout(format);
+    const { explicit, fraction_bits, exponent_at, bias, all_ones, sign, top_codes } = layout(format);
     const signed = (bits) => (value.negative ? bits | sign : bits);
     const integer = explicit ? 1n << BigInt(fraction_bits) : 0n;
+    if (value.kind !== undefined && !holds(format, value.kind)) {
+        throw new RangeError(`${format.name} has no code for ${value.kind === 'nan' ? 'NaN' : 'infinity'}`);
+    }
+    if (value.kind !== undefined && top_codes === 'nan_at_all_ones') {
+        return signed((sign << 1n) - 1n - sign);
+    }
     if (value.kind !== undefined) {
         const quiet = value.kind === 'nan' ? 1n << BigInt(fraction_bits - 1) : 0n;
         return signed((all_ones << BigInt(exponent_at)) | integer | quiet);
@@ -115,13 +131,16 @@ function decode(format, bits) {
     if (element !== null) {
         return decode_pair(element, bits);
     }
-    const { explicit, fraction_bits, significand_bits, exponent_at, all_ones, sign } = layout(format);
+    const { explicit, fraction_bits, significand_bits, exponent_at, all_ones, sign, top_codes } = layout(format);
     const negative = (bits & sign) !== 0n;
     const biased = (bits >> BigInt(exponent_at)) & all_ones;
     const significand = bits & ((1n << BigInt(significand_bits)) - 1n);
     const fraction = significand & ((1n << BigInt(fraction_bits)) - 1n);
-    if (biased === all_ones) {
+    if (biased === all_ones && top_codes === 'infinity_and_nan') {
         return { negative, kind: fraction === 0n ? 'infinity' : 'nan' };
+    }
+    if (biased === all_ones && top_codes === 'nan_at_all_ones' && fraction === (1n << BigInt(fraction_bits)) - 1n) {
+        return { negative, kind: 'nan' };
     }
     const m = explicit || biased === 0n ? significand : fraction | (1n << BigInt(fraction_bits));
     return { negative, m, e: unit_exponent(format, Number(biased)) };
@@ -144,7 +163,8 @@ function decode_pair(element, bits) {
 
 // The neighbour of an encoding towards +infinity (up) or -infinity, as nextafter finds it:
 // one unit in the last place away from zero, or towards it (half a unit below a power of two
-// whose binade is not the lowest), past the largest finite value to infinity.
+// whose binade is not the lowest), past the largest finite value to infinity; null past the
+// largest of a format with no infinity, which has no neighbour there.
 function neighbour(format, bits, up) {
     const value = decode(format, bits);
     const { fraction_bits, lowest } = layout(format);
@@ -165,9 +185,9 @@ function neighbour(format, bits, up) {
     const m = at_unit(value.m, value.e, step) + (away ? 1n : -1n);
     const e = Math.min(step, largest.e);
     if (m << BigInt(step - e) > largest.m << BigInt(largest.e - e)) {
-        return encode(format, { negative: value.negative, kind: 'infinity' });
+        return holds(format, 'infinity') ? encode(format, { negative: value.negative, kind: 'infinity' }) : null;
     }
     return encode(format, { negative: value.negative, m, e: step });
 }
 
-export { element_of, layout, unit_exponent, unit_of, even, encode, decode, neighbour };
+export { element_of, layout, unit_exponent, unit_of, even, holds, encode, decode, neighbour };

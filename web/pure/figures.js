@@ -11,6 +11,7 @@ import * as encoding from './encoding.js';
 import * as exact_decimal from './exact-decimal.js';
 import { read as read_number } from './number-syntax.js';
 import { largest_of } from './format-values.js';
+import { correctly_rounded } from './platform-model.js';
 import * as shortest_text from './shortest.js';
 
 // The platform whose C library the page's module runs, as the platforms' description names it;
@@ -27,6 +28,10 @@ const sizes = {
         call: command.size_named(size).call, by_library: true }])),
     f16: { name: '_Float16', call: 'the conversion', format: 'binary16', by_library: false },
     bf16: { name: '__bf16', call: 'the conversion', format: 'bfloat16', by_library: false },
+    // OCP's formats of machine learning, each by its own name: FP8 E4M3, ...
+    ...Object.fromEntries(platforms.machine_learning_formats.map((name) => [name, {
+        name: platform_named.format(name).about.split(':')[0].replace(/^OCP /, ''), call: 'the conversion',
+        format: name, by_library: false }])),
 };
 
 // A size as a target stores it: its type, and its format's widths (encoding.js).
@@ -66,7 +71,7 @@ function memory_of(hex, format, stored, byte_order) {
         const half = hex.length / 2;
         return [hex.slice(0, half), hex.slice(half)].map((part) => memory_of(part, element, half / 2, byte_order)).join('');
     }
-    const bytes = hex.match(/../g);
+    const bytes = hex.padStart(2 * Math.ceil(hex.length / 2), '0').match(/../g); // FP4's digit in a byte
     const ordered = byte_order === 'little' ? bytes.reverse() : bytes;
     return [...ordered, ...Array(Math.max(0, stored - bytes.length)).fill('xx')].join('');
 }
@@ -78,6 +83,10 @@ function memory_words(type, target) {
     const order = `${target.byte_order}-endian`;
     const words = [type.element === null ? `lowest address first (${order})`
         : `the high double, the larger, first, then the low double, each lowest address first (${order})`];
+    if (type.bits % 8 !== 0) {
+        words.push(`the ${type.bits} bits in the low ones of a byte, as a code alone is stored ` +
+            '(a block of OCP\'s scaled formats packs them closer)');
+    }
     if (type.unused_bits > 0) {
         words.push(`the ${type.unused_bits / 8} bytes after the sign and exponent are the format's ${type.unused_bits} ` +
             'unused bits, as in Bytes');
@@ -139,24 +148,31 @@ function error_of(facts, read, stored, binary, u) {
 // keeps its sign: +0 is stored for the numbers from 0 to half the smallest subnormal, -0 for
 // those from minus that to -0. Null for a NaN.
 function interval_of(type, facts, stored, binary, u) {
+    const beyond = type.format.beyond_largest ?? 'infinity';
+    if (facts.class === 'infinity' || (facts.class === 'nan' && beyond === 'nan')) {
+        // past the overflow threshold, with OCP's E4M3 a NaN, the number of all ones
+        const negative = facts.sign === '-';
+        const largest = exact_decimal.of_binary(largest_of(type.format));
+        const largest_unit = encoding.unit_of(type.format, largest_of(type.format));
+        const edge = exact_decimal.text_of(exact_decimal.add(largest, exact_decimal.two_to(largest_unit - 1)));
+        // the threshold is a tie: an infinity takes it, as the largest's significand is odd; a
+        // NaN does not, as E4M3's largest is even
+        const at_edge = facts.class === 'infinity';
+        return negative ? { low: '-inf', high: `-${edge}`, closed: [true, at_edge], even: null, prev: null, next: null }
+            : { low: edge, high: 'inf', closed: [at_edge, true], even: null, prev: null, next: null };
+    }
     if (facts.class === 'nan') {
         return null;
     }
-    if (facts.class === 'infinity') {
-        const negative = facts.sign === '-';
-        const largest = exact_decimal.parse(negative ? facts.next : facts.prev);
-        const largest_unit = encoding.unit_of(type.format, largest_of(type.format));
-        const half_unit = exact_decimal.two_to(largest_unit - 1);
-        const edge = exact_decimal.text_of(negative ? exact_decimal.subtract(largest, half_unit)
-            : exact_decimal.add(largest, half_unit));
-        const [low, high] = negative ? ['-inf', edge] : [edge, 'inf'];
-        return { low, high, closed: [true, true], even: null, prev: null, next: null };
-    }
     const even = encoding.even(type.format, binary);
     const half_unit = exact_decimal.two_to(u - 1);
-    const prev = facts.prev === '-inf' ? exact_decimal.subtract(stored, half_unit)
+    // Past the largest: the overflow threshold, half a unit on; where every conversion
+    // saturates, every number beyond is stored as the largest too.
+    const past = (neighbour) => neighbour === 'inf' || neighbour === '-inf' || neighbour === 'none';
+    const saturates = beyond === 'largest';
+    const prev = past(facts.prev) ? exact_decimal.subtract(stored, half_unit)
         : exact_decimal.half(exact_decimal.add(exact_decimal.parse(facts.prev), stored));
-    const next = facts.next === 'inf' ? exact_decimal.add(stored, half_unit)
+    const next = past(facts.next) ? exact_decimal.add(stored, half_unit)
         : exact_decimal.half(exact_decimal.add(stored, exact_decimal.parse(facts.next)));
     if (facts.class === 'zero') {
         const negative = facts.sign === '-';
@@ -164,26 +180,29 @@ function interval_of(type, facts, stored, binary, u) {
             ? { low: exact_decimal.text_of(prev), high: '-0', closed: [even, true], even, prev, next: stored }
             : { low: '0', high: exact_decimal.text_of(next), closed: [true, even], even, prev: stored, next };
     }
-    return { low: exact_decimal.text_of(prev), high: exact_decimal.text_of(next),
-        closed: [even, even], even, prev, next };
+    const open_low = saturates && facts.prev === 'none';
+    const open_high = saturates && facts.next === 'none';
+    return { low: open_low ? '-inf' : exact_decimal.text_of(prev), high: open_high ? 'inf' : exact_decimal.text_of(next),
+        closed: [even || open_low, even || open_high], even, prev, next, saturates: open_low || open_high };
 }
 
 // The number line of a finite value, from the previous value to the next (a neighbour past
 // the largest value as far from the interval's end as the value is): [name, position from 0
 // to 1, label] of each mark.
 function line_points(facts, stored, interval, typed_value) {
-    const { prev, next, even } = interval;
-    const lo = facts.prev === '-inf' ? exact_decimal.subtract(prev, exact_decimal.subtract(stored, prev))
-        : exact_decimal.parse(facts.prev);
-    const hi = facts.next === 'inf' ? exact_decimal.add(next, exact_decimal.subtract(next, stored))
-        : exact_decimal.parse(facts.next);
+    const { prev, next, even, low, high } = interval;
+    const lo = facts.prev === '-inf' || facts.prev === 'none'
+        ? exact_decimal.subtract(prev, exact_decimal.subtract(stored, prev)) : exact_decimal.parse(facts.prev);
+    const hi = facts.next === 'inf' || facts.next === 'none'
+        ? exact_decimal.add(next, exact_decimal.subtract(next, stored)) : exact_decimal.parse(facts.next);
     const position = (v) => exact_decimal.position(v, lo, hi);
+    // an end that runs on without limit, where the format saturates, is an arrow
     const points = [
-        ['neighbour', 0, 'previous'],
-        ['end', position(prev), even ? '[' : '('],
+        ['neighbour', 0, facts.prev === 'none' ? '' : 'previous'],
+        ['end', position(prev), low === '-inf' ? '←' : even ? '[' : '('],
         ['stored', position(stored), 'stored'],
-        ['end', position(next), even ? ']' : ')'],
-        ['neighbour', 1, 'next'],
+        ['end', position(next), high === 'inf' ? '→' : even ? ']' : ')'],
+        ['neighbour', 1, facts.next === 'none' ? '' : 'next'],
     ];
     if (typed_value !== null) {
         points.push(['typed', position(typed_value), 'read']);
@@ -246,13 +265,28 @@ function notes_of(figure, text, target) {
     return notes;
 }
 
+// Past the largest finite value of a format of machine learning, what each conversion gives:
+// the largest where it saturates, and where it does not NaN (E4M3) or infinity (E5M2), which
+// the facts hold; FP6 and FP4 only saturate. Null for a text that is not past it.
+function saturated_of(type, text) {
+    const beyond = type.format.beyond_largest;
+    if (beyond === undefined || !correctly_rounded(type.format.name, text).beyond) {
+        return null;
+    }
+    const largest = exact_decimal.text_of(exact_decimal.of_binary(largest_of(type.format)));
+    const value = read_number(text).negative ? `-${largest}` : largest;
+    const words = beyond === 'largest' ? `${value}: the format has no infinity, and the conversion saturates`
+        : `${value} where the conversion saturates; ${beyond === 'nan' ? 'NaN' : 'infinity'} where it does not`;
+    return { value, words };
+}
+
 // Every figure of an inspection of text in the size, of which the module's facts (or the
 // model's, on target) are `facts`, by the names of the inspection's record (inspection.js).
 function of(size, text, facts, target = own) {
     const type = sizes[size].by_library ? type_on(size, target) : types[size];
     const finite = facts.class !== 'infinity' && facts.class !== 'nan';
     const read = text.slice(0, facts.length);
-    const bits = bits_of(facts.bytes);
+    const bits = bits_of(facts.bytes).slice(-type.bits); // FP6's six of two hex digits' eight
     const biased = parseInt(bits.slice(1, 1 + type.exponent_bits), 2);
     const stored = finite ? exact_decimal.parse(facts.exact) : null;
     const binary = finite ? encoding.decode(type.format, BigInt(`0x${facts.bytes}`)) : null;
@@ -270,6 +304,7 @@ function of(size, text, facts, target = own) {
     figure.memory = memory_of(facts.bytes, type.format, type.size_of, target.byte_order);
     figure.byte_order = target.byte_order;
     figure.memory_words = memory_words(type, target);
+    figure.saturated = saturated_of(type, text);
     return figure;
 }
 

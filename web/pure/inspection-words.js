@@ -35,15 +35,18 @@ function fields_words(format, bits) {
         return `two doubles, whose sum is the value; the high double: ${fields_words(element, bits.slice(0, half))}; ` +
             `the low double: ${fields_words(element, bits.slice(half))}`;
     }
-    const { exponent_bits, unused_bits, explicit, bias, fraction_bits } = encoding.layout(format);
+    const { exponent_bits, unused_bits, explicit, bias, fraction_bits, top_codes } = encoding.layout(format);
     const biased = parseInt(bits.slice(1, 1 + exponent_bits), 2);
     const significand = bits.slice(1 + exponent_bits + unused_bits);
     const integer = explicit ? significand[0] : null;
     const unused = unused_bits > 0 ? `; ${unused_bits} unused bits` : '';
-    if (biased === 2 ** exponent_bits - 1) {
-        const nan = /1/.test(significand.slice(explicit ? 1 : 0));
-        return `sign ${bits[0]}; exponent field all ones: ${nan ? 'NaN' : 'infinity'}${unused}` +
+    const fraction = significand.slice(explicit ? 1 : 0);
+    if (biased === 2 ** exponent_bits - 1 && top_codes === 'infinity_and_nan') {
+        return `sign ${bits[0]}; exponent field all ones: ${/1/.test(fraction) ? 'NaN' : 'infinity'}${unused}` +
             (integer === null ? '' : `; integer bit ${integer}`);
+    }
+    if (biased === 2 ** exponent_bits - 1 && top_codes === 'nan_at_all_ones' && !/0/.test(fraction)) {
+        return `sign ${bits[0]}; exponent and fraction all ones: NaN, the format's only one, with no infinity`;
     }
     const leading = integer === null ? `the implicit bit ${biased === 0 ? 0 : 1}` : `the integer bit ${integer}, stored`;
     const scale = encoding.unit_exponent(format, biased) + fraction_bits;
@@ -51,7 +54,7 @@ function fields_words(format, bits) {
         (biased === 0
             ? `: ${integer === '1' ? 'the lowest binade' : 'subnormal or zero'}, 2^${scale} with ${leading}`
             : ` − bias ${bias} = ${biased - bias}, with ${leading}`) +
-        `${unused}; ${fraction_bits} bits of fraction`;
+        `${unused}; ${fraction_bits} bit${fraction_bits === 1 ? '' : 's'} of fraction`;
 }
 
 // The encoding (hex digits, the most significant first) with one bit flipped, counted from the
@@ -66,10 +69,10 @@ function flipped(hex, bit) {
 // The interval of numbers stored as a value that is not a NaN (figures.js works it out) in
 // words: the range, and a note on its ends.
 function interval_words(type, facts, interval) {
-    const { low, high, even } = interval;
-    const range = facts.class !== 'infinity'
-        ? `Every number from ${low} to ${high} is stored as this value.`
-        : `Every number ${facts.sign === '-' ? `up to ${high}` : `from ${low} on`} is stored as this value.`;
+    const { low, high, even, saturates } = interval;
+    const range = low === '-inf' ? `Every number up to ${high} is stored as this value.`
+        : high === 'inf' ? `Every number from ${low} on is stored as this value.`
+            : `Every number from ${low} to ${high} is stored as this value.`;
     const pair = type.element === null ? ''
         : ` The neighbours and these numbers are those of the ${type.format.precision}-bit significand ` +
           'that glibc rounds a text to: a pair of doubles holds other sums too, which no text is read as.';
@@ -77,7 +80,12 @@ function interval_words(type, facts, interval) {
         'smallest subnormal, which goes to the even significand, zero\'s. A zero keeps the sign of the numbers stored as it.';
     const note = (facts.class === 'infinity'
         ? 'The end is in: the overflow threshold, halfway past the largest value, goes to infinity too.'
+        : facts.class === 'nan' ? 'The end is out: the overflow threshold, halfway past the largest value, goes to ' +
+            'the largest, whose significand is even. Past it a conversion that does not saturate gives NaN, ' +
+            'as the format has no infinity.'
         : facts.class === 'zero' ? zero
+        : saturates ? 'The format has no infinity, and a conversion saturates: every number past the largest ' +
+            'value is stored as it.'
         : even ? 'Both ends are in: a number halfway to a neighbour goes to the even significand, this one.'
             : 'Neither end is in: a number halfway to a neighbour goes to the even significand, the neighbour\'s.') + pair;
     return { range, note };

@@ -11,6 +11,7 @@ import { bit_length } from './bigint-rounding.js';
 import { platform_named } from './description.js';
 import * as encoding from './encoding.js';
 import * as exact_decimal from './exact-decimal.js';
+import { read } from './number-syntax.js';
 import { correctly_rounded } from './platform-model.js';
 
 const format_named = platform_named.format;
@@ -26,8 +27,12 @@ function kind_of(format, value) {
     return top < format.min_exponent - 1 ? 'subnormal' : 'normal';
 }
 
-// In full, as printf writes it: no exponent, no trailing zeros; inf, -inf or nan.
+// In full, as printf writes it: no exponent, no trailing zeros; inf, -inf or nan; none for no
+// value (no neighbour past the largest of a format with no infinity).
 function exact_text(value) {
+    if (value === null) {
+        return 'none';
+    }
     if (value.kind !== undefined) {
         return value.kind === 'nan' ? 'nan' : value.negative ? '-inf' : 'inf';
     }
@@ -37,6 +42,9 @@ function exact_text(value) {
 
 // C99's hexadecimal form, normalised: 0x1.8p+1.
 function hex_text(value) {
+    if (value === null) {
+        return 'none';
+    }
     if (value.kind !== undefined) {
         return `${value.negative ? '-' : ''}${value.kind === 'nan' ? 'nan' : 'inf'}`;
     }
@@ -52,7 +60,8 @@ function hex_text(value) {
     return `${sign}0x1${digits === '' ? '' : `.${digits}`}p${exponent < 0 ? '-' : '+'}${Math.abs(exponent)}`;
 }
 
-const hex_digits = (format, bits) => bits.toString(16).padStart(format.bits / 4, '0');
+// An encoding in hex digits, as many as its bits need (FP6's six bits in two).
+const hex_digits = (format, bits) => bits.toString(16).padStart(Math.ceil(format.bits / 4), '0');
 
 // The facts of text in the format, as the module gives its own (read by inspection.js); the value
 // correctly rounded, or, given the model's outcome on a platform (platform-model.js), as
@@ -63,8 +72,12 @@ function answer(format_name, text, written = null) {
         : { number: written.number, value: written.value ?? { negative: false, m: 0n, e: 0 } };
     const erange = written !== null && written.status === 2 && number.length > 0;
     const bits = encoding.encode(format, value);
-    const prev = encoding.decode(format, encoding.neighbour(format, bits, false));
-    const next = encoding.decode(format, encoding.neighbour(format, bits, true));
+    const near = (up) => {
+        const neighbour = encoding.neighbour(format, bits, up);
+        return neighbour === null ? null : encoding.decode(format, neighbour);
+    };
+    const prev = near(false);
+    const next = near(true);
     return {
         length: number.length, erange, class: kind_of(format, value),
         sign: value.negative ? '-' : '+', exact: exact_text(value), hex: hex_text(value),
@@ -73,9 +86,14 @@ function answer(format_name, text, written = null) {
     };
 }
 
+// Whether the format has a code for what the text is read as: FP6 and FP4 have no NaN.
+function has_code(format_name, text) {
+    return read(text).kind !== 'nan' || encoding.holds(format_named(format_name), 'nan');
+}
+
 // The hexadecimal form of the value whose encoding is hex (most significant digit first).
 function from_encoding(format_name, hex) {
     return hex_text(encoding.decode(format_named(format_name), BigInt(`0x${hex}`)));
 }
 
-export { answer, from_encoding };
+export { answer, has_code, from_encoding };

@@ -13,6 +13,7 @@
 import { bit_length, divide, round_at } from './bigint-rounding.js';
 import { message } from './command.js';
 import { platform_named } from './description.js';
+import { holds } from './encoding.js';
 import { compare, largest_of } from './format-values.js';
 import { alternatives, misreadings, nan_signs, parameters, rules_of, tininess, tiny_reports } from './library-rules.js';
 import * as musl_arithmetic from './musl-arithmetic.js';
@@ -274,17 +275,30 @@ function correctly_rounded(format_name, text) {
     if (number.kind === 'none') {
         return { number, value: { negative: false, m: 0n, e: 0 } };
     }
-    if (number.kind === 'nan' || number.kind === 'infinity') {
+    if (number.kind === 'nan' || (number.kind === 'infinity' && holds(format, 'infinity'))) {
         return { number, value: { negative, kind: number.kind } };
+    }
+    if (number.kind === 'infinity') {
+        return { number, value: beyond_largest(format, negative), beyond: true };
     }
     const exact = exact_value(number, { rules: [] }, format);
     if (exact === 'huge' || exact === 'tiny' || exact.num === 0n) {
-        return { number, value: exact === 'huge' ? { negative, kind: 'infinity' } : { negative, m: 0n, e: 0 } };
+        return exact === 'huge' ? { number, value: beyond_largest(format, negative), beyond: true }
+            : { number, value: { negative, m: 0n, e: 0 } };
     }
     const r = rounding(exact.num, exact.den, format);
     const largest = largest_of(format);
     const beyond = r.rounded_exp > format.max_exponent || compare(r.rounded.m, r.rounded.e, largest.m, largest.e) > 0;
-    return { number, value: beyond ? { negative, kind: 'infinity' } : { negative, m: r.stored.m, e: r.stored.e } };
+    return { number, value: beyond ? beyond_largest(format, negative) : { negative, m: r.stored.m, e: r.stored.e }, beyond };
+}
+
+// What a conversion that does not saturate gives past a format's largest finite value (beyond
+// tells that a text went past it, or was an infinity the format has no code for): an
+// infinity, a NaN (OCP's E4M3, which has no infinity), or the largest itself where every
+// conversion saturates (OCP's FP6 and FP4).
+function beyond_largest(format, negative) {
+    const beyond = format.beyond_largest ?? 'infinity';
+    return beyond === 'largest' ? { negative, ...largest_of(format) } : { negative, kind: beyond };
 }
 
 // Whether the model can tell what the target's library does: every rule of it has a function.

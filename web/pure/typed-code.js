@@ -13,7 +13,7 @@ const hex_digit = /^[0-9a-f]$/i;
 // in words for a text that is no code. `ended` says that the visitor is done (Enter): a start
 // of a code is then too short.
 function read_code(format, name, typed, ended = false) {
-    const wanted = format.bits / 4;
+    const wanted = Math.ceil(format.bits / 4);
     const digits = typed.replace(/\s+/g, '').replace(/^0x/i, '');
     const stray = [...digits].find((c) => !hex_digit.test(c));
     const count = (n) => `${n} hex digit${n === 1 ? '' : 's'}`;
@@ -23,7 +23,16 @@ function read_code(format, name, typed, ended = false) {
     if (digits.length > wanted || (ended && digits.length < wanted)) {
         return { problem: `${count(digits.length)}: the ${name}'s code has ${count(wanted)}.` };
     }
-    return digits.length < wanted ? { partial: true } : { hex: digits.toLowerCase() };
+    if (digits.length < wanted) {
+        return { partial: true };
+    }
+    // FP6's six bits in two hex digits: the top two are none of the code's
+    if (BigInt(`0x${digits}`) >> BigInt(format.bits) !== 0n) {
+        const top = ((1n << BigInt(format.bits)) - 1n).toString(16);
+        return { problem: `${digits.toLowerCase()} has more than ${format.bits} bits: the ${name}'s code runs ` +
+            `from ${'0'.repeat(wanted)} to ${top}.` };
+    }
+    return { hex: digits.toLowerCase() };
 }
 
 // Why no text is read as the code `hex` of the format, when its value's text is read as `got`
@@ -60,6 +69,7 @@ function why_unread(format, hex, text, got) {
 }
 
 // A code as the Bytes line shows it: its bytes apart.
-const spaced = (hex) => hex.match(/../g).join(' ');
+// A code as Bytes shows it, its bytes apart (FP4's one digit alone).
+const spaced = (hex) => (hex.length < 2 ? hex : hex.match(/../g).join(' '));
 
 export { read_code, why_unread, spaced };

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+// The rows of the formats of machine learning, under their heading: a row a format, with its
+// value in full and, beside it, its shortest text (which its inspector writes); its inspector
+// is put under it. A text that the format has no code for (a NaN in FP6 or FP4) says so.
+
+// The rows, in `container`, of the formats named (the description's) with their types
+// (figures.js): each the row #S-row, its value #S-value and its shortest text #S-shortest.
+function create_format_rows(container, names, types) {
+    for (const name of names) {
+        const [family, layout] = types[name].name.split(' ');
+        const row = document.createElement('div');
+        row.className = 'half';
+        row.id = `${name}-row`;
+        const label = document.createElement('span');
+        label.className = 'size';
+        label.id = `${name}-name`;
+        const code = document.createElement('code');
+        code.textContent = layout;
+        label.append(code, ` ${family}`);
+        const value = document.createElement('output');
+        value.id = `${name}-value`;
+        value.setAttribute('aria-labelledby', label.id);
+        const shortest = document.createElement('span');
+        shortest.className = 'about';
+        shortest.id = `${name}-shortest`;
+        row.append(label, ' ', value, ' ', shortest);
+        container.append(row);
+    }
+}
+
+// A format's value as its row shows it: facts of the inspection's record, null where the format
+// has no code for the text's value (named `name`), undefined for nothing shown.
+function show_value(size, facts, name) {
+    const value = document.getElementById(`${size}-value`);
+    if (value === null) {
+        return;
+    }
+    const text = facts === undefined ? ''
+        : facts === null ? `none: ${name} has no NaN`
+            : facts.class === 'nan' && facts.sign === '-' ? '-nan' : facts.exact;
+    if (value.textContent !== text) {
+        value.textContent = text;
+    }
+    value.classList.toggle('note', facts === null);
+}
+
+export { create_format_rows, show_value };
