@@ -5,40 +5,18 @@
 // at every change, and WebKit takes about 3 ms a thousand digits at each keystroke. The data
 // attributes hold every digit whatever is shown.
 
+import { digit_runs, group_breaks } from '../pure/digit-groups.js';
+
 const elided_beyond = 400;
-const group = 5; // the digits between two places where a value may break across lines
 const shown = new Map(); // element -> { text, shared, all }
 
-// The places where a text may break inside its runs of digits, in order: between groups of
-// five, counted from the point for the digits after one, and from the end for the others. No
-// digit string breaks elsewhere, and the words around them break only between words.
-function breaks_of(text) {
-    const at = [];
-    for (const run of text.matchAll(/[0-9]+/g)) {
-        const start = run.index;
-        const end = start + run[0].length;
-        if (text[start - 1] === '.') {
-            for (let p = start + group; p < end; p += group) {
-                at.push(p);
-            }
-        } else {
-            for (let p = end - group; p > start; p -= group) {
-                at.unshift(p);
-            }
-        }
-    }
-    return at.sort((a, b) => a - b);
-}
-
-// text[from, to) as text and <wbr> at its places to break.
-function grouped(text, from, to, breaks) {
+// text[from, to) as text and <wbr> at its places to break (digit-groups.js).
+function grouped(text, from, to, runs) {
     const out = [];
     let at = from;
-    for (const p of breaks) {
-        if (p > at && p < to) {
-            out.push(text.slice(at, p), document.createElement('wbr'));
-            at = p;
-        }
+    for (const p of group_breaks(runs, from, to)) {
+        out.push(text.slice(at, p), document.createElement('wbr'));
+        at = p;
     }
     out.push(text.slice(at, to));
     return out;
@@ -51,18 +29,18 @@ function show(element, text, shared = 0) {
         return;
     }
     shown.set(element, { text, shared, all });
-    const breaks = breaks_of(text);
+    const runs = digit_runs(text);
     // text[from, to), its shared part in a span of its own.
     const piece = (from, to) => {
         const out = [];
         if (from < shared) {
             const same = document.createElement('span');
             same.className = 'shared';
-            same.append(...grouped(text, from, Math.min(to, shared), breaks));
+            same.append(...grouped(text, from, Math.min(to, shared), runs));
             out.push(same);
         }
         if (to > Math.max(from, shared)) {
-            out.push(...grouped(text, Math.max(from, shared), to, breaks));
+            out.push(...grouped(text, Math.max(from, shared), to, runs));
         }
         return out;
     };
