@@ -6,30 +6,29 @@
 // so that a text pasted with one reads plainly, and a bidirectional control in it cannot turn
 // round what the page writes after it.
 
-// The names of those that turn up in pasted text; any other is named by its kind.
-const names = new Map(Object.entries({
-    '\u00ad': 'SOFT HYPHEN', '\u061c': 'ARABIC LETTER MARK', '\u180e': 'MONGOLIAN VOWEL SEPARATOR',
-    '\u200b': 'ZERO WIDTH SPACE', '\u200c': 'ZERO WIDTH NON-JOINER', '\u200d': 'ZERO WIDTH JOINER',
-    '\u200e': 'LEFT-TO-RIGHT MARK', '\u200f': 'RIGHT-TO-LEFT MARK',
-    '\u202a': 'LEFT-TO-RIGHT EMBEDDING', '\u202b': 'RIGHT-TO-LEFT EMBEDDING',
-    '\u202c': 'POP DIRECTIONAL FORMATTING', '\u202d': 'LEFT-TO-RIGHT OVERRIDE',
-    '\u202e': 'RIGHT-TO-LEFT OVERRIDE', '\u2060': 'WORD JOINER', '\u2061': 'FUNCTION APPLICATION',
-    '\u2062': 'INVISIBLE TIMES', '\u2063': 'INVISIBLE SEPARATOR', '\u2064': 'INVISIBLE PLUS',
-    '\u2066': 'LEFT-TO-RIGHT ISOLATE', '\u2067': 'RIGHT-TO-LEFT ISOLATE',
-    '\u2068': 'FIRST STRONG ISOLATE', '\u2069': 'POP DIRECTIONAL ISOLATE',
-    '\ufeff': 'ZERO WIDTH NO-BREAK SPACE, the byte order mark',
-    '\u0300': 'COMBINING GRAVE ACCENT', '\u0301': 'COMBINING ACUTE ACCENT',
-    '\u0302': 'COMBINING CIRCUMFLEX ACCENT', '\u0303': 'COMBINING TILDE', '\u0304': 'COMBINING MACRON',
-    '\u0307': 'COMBINING DOT ABOVE', '\u0308': 'COMBINING DIAERESIS', '\u030a': 'COMBINING RING ABOVE',
-    '\u0327': 'COMBINING CEDILLA', '\u20dd': 'COMBINING ENCLOSING CIRCLE',
-    '\u20e3': 'COMBINING ENCLOSING KEYCAP', '\ufe0e': 'VARIATION SELECTOR-15',
-    '\ufe0f': 'VARIATION SELECTOR-16',
-    '\u0085': 'NEXT LINE', '\u1680': 'OGHAM SPACE MARK', '\u2000': 'EN QUAD', '\u2001': 'EM QUAD',
-    '\u2002': 'EN SPACE', '\u2003': 'EM SPACE', '\u2004': 'THREE-PER-EM SPACE',
-    '\u2005': 'FOUR-PER-EM SPACE', '\u2006': 'SIX-PER-EM SPACE', '\u2008': 'PUNCTUATION SPACE',
-    '\u200a': 'HAIR SPACE', '\u2028': 'LINE SEPARATOR', '\u2029': 'PARAGRAPH SEPARATOR',
-    '\u205f': 'MEDIUM MATHEMATICAL SPACE', '\u0000': 'NULL', '\u007f': 'DELETE',
-}));
+// The names of those that turn up in pasted text, by code point (so that the page's script holds
+// no control character itself); any other is named by its kind.
+const names = new Map([
+    [0x00ad, 'SOFT HYPHEN'], [0x061c, 'ARABIC LETTER MARK'], [0x180e, 'MONGOLIAN VOWEL SEPARATOR'],
+    [0x200b, 'ZERO WIDTH SPACE'], [0x200c, 'ZERO WIDTH NON-JOINER'], [0x200d, 'ZERO WIDTH JOINER'],
+    [0x200e, 'LEFT-TO-RIGHT MARK'], [0x200f, 'RIGHT-TO-LEFT MARK'], [0x202a, 'LEFT-TO-RIGHT EMBEDDING'],
+    [0x202b, 'RIGHT-TO-LEFT EMBEDDING'], [0x202c, 'POP DIRECTIONAL FORMATTING'],
+    [0x202d, 'LEFT-TO-RIGHT OVERRIDE'], [0x202e, 'RIGHT-TO-LEFT OVERRIDE'], [0x2060, 'WORD JOINER'],
+    [0x2061, 'FUNCTION APPLICATION'], [0x2062, 'INVISIBLE TIMES'], [0x2063, 'INVISIBLE SEPARATOR'],
+    [0x2064, 'INVISIBLE PLUS'], [0x2066, 'LEFT-TO-RIGHT ISOLATE'], [0x2067, 'RIGHT-TO-LEFT ISOLATE'],
+    [0x2068, 'FIRST STRONG ISOLATE'], [0x2069, 'POP DIRECTIONAL ISOLATE'],
+    [0xfeff, 'ZERO WIDTH NO-BREAK SPACE, the byte order mark'], [0x0300, 'COMBINING GRAVE ACCENT'],
+    [0x0301, 'COMBINING ACUTE ACCENT'], [0x0302, 'COMBINING CIRCUMFLEX ACCENT'],
+    [0x0303, 'COMBINING TILDE'], [0x0304, 'COMBINING MACRON'], [0x0307, 'COMBINING DOT ABOVE'],
+    [0x0308, 'COMBINING DIAERESIS'], [0x030a, 'COMBINING RING ABOVE'], [0x0327, 'COMBINING CEDILLA'],
+    [0x20dd, 'COMBINING ENCLOSING CIRCLE'], [0x20e3, 'COMBINING ENCLOSING KEYCAP'],
+    [0xfe0e, 'VARIATION SELECTOR-15'], [0xfe0f, 'VARIATION SELECTOR-16'], [0x0085, 'NEXT LINE'],
+    [0x1680, 'OGHAM SPACE MARK'], [0x2000, 'EN QUAD'], [0x2001, 'EM QUAD'], [0x2002, 'EN SPACE'],
+    [0x2003, 'EM SPACE'], [0x2004, 'THREE-PER-EM SPACE'], [0x2005, 'FOUR-PER-EM SPACE'],
+    [0x2006, 'SIX-PER-EM SPACE'], [0x2008, 'PUNCTUATION SPACE'], [0x200a, 'HAIR SPACE'],
+    [0x2028, 'LINE SEPARATOR'], [0x2029, 'PARAGRAPH SEPARATOR'], [0x205f, 'MEDIUM MATHEMATICAL SPACE'],
+    [0x0000, 'NULL'], [0x007f, 'DELETE'],
+]);
 
 // The kinds, by Unicode's general category, for a character not named above.
 const kinds = [
@@ -44,7 +43,7 @@ function unseen_mark(c) {
         return null;
     }
     const code = c.codePointAt(0).toString(16).toUpperCase().padStart(4, '0');
-    const name = names.get(c);
+    const name = names.get(c.codePointAt(0));
     if (name !== undefined) {
         return `⟨U+${code} ${name}⟩`;
     }
