@@ -135,29 +135,31 @@ function show_line(own, points) {
 }
 
 // The inspector for text, of which the module's facts are `facts` (or the model's, on target),
-// by the inspection's record (inspection.js); how many characters of text the conversion read. Beside the row its shortest text is
-// shown at once; a closed inspector is drawn when it is opened.
+// by the inspection's record (inspection.js); how many characters of text the conversion read.
+// Beside the row its shortest text is shown at once; a closed inspector is worked out and drawn
+// when it is opened.
 function show(size, text, facts, target = undefined) {
     const own = parts[size];
-    const figure = figures.of(size, text, facts, target);
-    own.facts = figure.facts;
+    own.facts = facts;
     own.element.hidden = false;
-    show_shortest(own, figure);
     if (own.element.open) {
+        const figure = figures.of(size, text, facts, target);
+        show_shortest(own, figure);
         own.pending = null;
         draw(own, figure);
     } else {
+        show_shortest(own, figures.brief(size, facts, target));
         if (own.pending === null) {
             empty_data(own); // emptied once, as it comes to wait
         }
-        own.pending = figure;
+        own.pending = () => figures.of(size, text, facts, target);
     }
-    return figure.facts.length;
+    return facts.length;
 }
 
 function draw_pending(own) {
     if (own.pending !== null) {
-        const figure = own.pending;
+        const figure = own.pending();
         own.pending = null;
         draw(own, figure);
     }

@@ -280,22 +280,30 @@ function saturated_of(type, text) {
     return { value, words };
 }
 
-// Every figure of an inspection of text in the size, of which the module's facts (or the
-// model's, on target) are `facts`, by the names of the inspection's record (inspection.js).
-function of(size, text, facts, target = own) {
+// What a row shows beside it of an inspection, without the rest of its figures (the error and
+// the number line, which take the longest for a long text): the value's class, its report and
+// its shortest text, with what those are worked out from.
+function brief(size, facts, target = own) {
     const type = sizes[size].by_library ? type_on(size, target) : types[size];
     const finite = facts.class !== 'infinity' && facts.class !== 'nan';
-    const read = text.slice(0, facts.length);
-    const bits = bits_of(facts.bytes).slice(-type.bits); // FP6's six of two hex digits' eight
-    const biased = parseInt(bits.slice(1, 1 + type.exponent_bits), 2);
     const stored = finite ? exact_decimal.parse(facts.exact) : null;
     const binary = finite ? encoding.decode(type.format, BigInt(`0x${facts.bytes}`)) : null;
     const u = finite ? encoding.unit_of(type.format, binary) : null;
-    const { error, ulps, typed_value } = error_of(facts, read, stored, binary, u);
     const interval = interval_of(type, facts, stored, binary, u);
+    return { type, facts, finite, stored, binary, u, interval, shortest: shortest_of(facts, stored, interval),
+        report: report_of(facts) };
+}
+
+// Every figure of an inspection of text in the size, of which the module's facts (or the
+// model's, on target) are `facts`, by the names of the inspection's record (inspection.js).
+function of(size, text, facts, target = own) {
+    const { type, finite, stored, binary, u, interval, shortest, report } = brief(size, facts, target);
+    const read = text.slice(0, facts.length);
+    const bits = bits_of(facts.bytes).slice(-type.bits); // FP6's six of two hex digits' eight
+    const biased = parseInt(bits.slice(1, 1 + type.exponent_bits), 2);
+    const { error, ulps, typed_value } = error_of(facts, read, stored, binary, u);
     const figure = {
-        shortest: shortest_of(facts, stored, interval),
-        type, facts, finite, read, rest: text.slice(facts.length), report: report_of(facts), bits,
+        shortest, type, facts, finite, read, rest: text.slice(facts.length), report, bits,
         biased, u, stored, error, ulps, typed_value, interval,
         shared: typed_value === null ? 0 : shared_length(facts.exact, exact_decimal.text_of(typed_value)),
         line: interval === null || !finite ? null : line_points(facts, stored, interval, typed_value),
@@ -308,4 +316,4 @@ function of(size, text, facts, target = own) {
     return figure;
 }
 
-export { own_platform, types, type_on, memory_of, memory_words, of };
+export { own_platform, types, type_on, memory_of, memory_words, brief, of };
