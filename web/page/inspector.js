@@ -175,6 +175,7 @@ function draw(own, figure) {
     own.element.classList.toggle('nothing', figure.facts.length === 0);
     show_read(own, figure);
     show_class(own, figure);
+    show_saturated(own, figure);
     show_encoding(own, figure);
     show_error(own, figure);
     show_neighbours(own, figure);
@@ -240,15 +241,13 @@ function show_read(own, { facts, read, rest }) {
 }
 
 // The class and the sign, and the library's report.
-function show_class(own, figure) {
-    const { type, facts, report, notes } = figure;
+function show_class(own, { type, facts, report, notes }) {
     put(own, { class: facts.class, sign: facts.sign });
     set_text(own.class, facts.length === 0 ? ''
         : `${class_words[facts.class]}, ${facts.sign === '-' ? 'negative' : 'positive'}`);
     put(own, { report });
     set_text(own.report, report === 'none' ? '' : (facts.length === 0 ? '' : ' — ') + report_words(report, type, facts));
     set_text(own.rules, notes.join(' '));
-    show_saturated(own, figure);
 }
 
 // Past the largest value of a format of machine learning: what each conversion gives.

@@ -92,8 +92,8 @@ function memory_words(type, target) {
             'unused bits, as in Bytes');
     }
     const value_bytes = type.bits / 8;
-    if (type.size_of > value_bytes) {
-        const others = platforms.targets.filter((t) => type.by_library && t.sizes[type.size].format === type.format.name &&
+    if (type.size_of > value_bytes) { // a size of the C library's, which only sizeof pads
+        const others = platforms.targets.filter((t) => t.sizes[type.size].format === type.format.name &&
             t.sizes[type.size].sizeof !== type.size_of).map((t) => `${t.sizes[type.size].sizeof} on ${t.name}`);
         words.push(`xx: ${type.size_of - value_bytes} bytes of padding, not part of the value, which keep whatever ` +
             `memory held; sizeof(${type.name}) is ${type.size_of} here, the value's ${value_bytes} bytes rounded up to a ` +

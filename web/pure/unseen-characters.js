@@ -42,8 +42,9 @@ function unseen_mark(c) {
     if (c === ' ') {
         return null;
     }
-    const code = c.codePointAt(0).toString(16).toUpperCase().padStart(4, '0');
-    const name = names.get(c.codePointAt(0));
+    const point = c.codePointAt(0);
+    const code = point.toString(16).toUpperCase().padStart(4, '0');
+    const name = names.get(point);
     if (name !== undefined) {
         return `⟨U+${code} ${name}⟩`;
     }
