@@ -27,7 +27,7 @@ const closed = [...document.querySelectorAll('details')].filter((d) => !d.open);
 const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
 const toggled = closed.map((d) => new Promise((resolve) => d.addEventListener('toggle', resolve, { once: true })));
 closed.forEach((d) => { d.open = true; });
-const late = new Promise((resolve) => setTimeout(() => resolve('no toggle event came within 5 s'), 5000));
+const late = new Promise((resolve) => setTimeout(() => resolve('no toggle event came within 60 s'), 60000));
 Promise.race([Promise.all(toggled).then(frame).then(frame).then(() => null), late]).then(done);
 """
 

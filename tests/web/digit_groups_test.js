@@ -5,11 +5,12 @@ import test from 'node:test';
 import assert from 'node:assert';
 import { digit_runs, group_breaks } from '../../web/pure/digit-groups.js';
 
-// The text with | at each place where it may break, from `from` to `to`.
-function marked(text, from = 0, to = text.length) {
+// The text with | at each place where it may break, from `from` to `to`, in lines that hold
+// `line` characters (0: unknown).
+function marked(text, from = 0, to = text.length, line = 0) {
     let out = '';
     let at = from;
-    for (const p of group_breaks(digit_runs(text), from, to)) {
+    for (const p of group_breaks(digit_runs(text, line), from, to)) {
         out += `${text.slice(at, p)}|`;
         at = p;
     }
@@ -34,4 +35,19 @@ test('a part of a long value breaks where the whole would', () => {
     // the part from 7 to 30 (no place at 7 itself), and the last digits
     assert.strictEqual(marked(text, 7, 30), '00000|00000|00000|00000|000');
     assert.strictEqual(marked(text, text.length - 9), '00|00000|36'); // 16,002 digits: the last group is 36
+});
+
+test('a word that a line holds whole has no place to break, a longer one has them all', () => {
+    const text = 'from 0.09999999999 to 1234567890123 (2^-27)';
+    const cases = [
+        [0, 'from 0.09999|99999|9 to 123|45678|90123 (2^-27)'],
+        [13, 'from 0.09999999999 to 1234567890123 (2^-27)'], // each number is 13 characters
+        [12, 'from 0.09999|99999|9 to 123|45678|90123 (2^-27)'],
+    ];
+    for (const [line, expected] of cases) {
+        assert.strictEqual(marked(text, 0, text.length, line), expected, `a line of ${line}`);
+    }
+    // A word ends only at a blank: the period after a number is part of its word.
+    assert.strictEqual(marked('is 0.1234567890.', 0, 16, 12), 'is 0.12345|67890.');
+    assert.strictEqual(marked('is 0.1234567890.', 0, 16, 13), 'is 0.1234567890.');
 });

@@ -8,7 +8,16 @@
 import { digit_runs, group_breaks } from '../pure/digit-groups.js';
 
 const elided_beyond = 400;
-const shown = new Map(); // element -> { text, shared, all }
+const shown = new Map(); // element -> { text, shared, all, line }
+
+// How many characters a line of each part of the inspectors (exact, prev, …) holds, measured
+// wherever the part is laid out, from where its first line starts to the end of its box: the
+// least of what each box last gave. A number that a line holds needs no place to break, and a <wbr> at each group
+// of a few values cost more than the rest of their drawing; before a part is measured, every
+// number has them.
+const lines = new Map(); // part -> Map(box -> characters)
+const boxes = new Map(); // box -> element
+const measure = typeof ResizeObserver === 'function' ? new ResizeObserver(measured) : null;
 
 // text[from, to) as text and <wbr> at its places to break (digit-groups.js).
 function grouped(text, from, to, runs) {
@@ -22,14 +31,20 @@ function grouped(text, from, to, runs) {
     return out;
 }
 
+function line_of(part) {
+    const each = [...(lines.get(part)?.values() ?? [])];
+    return each.length > 0 ? Math.min(...each) : 0;
+}
+
 function show(element, text, shared = 0) {
     const all = element.classList.contains('all');
+    const line = line_of(element.dataset.part);
     const last = shown.get(element);
-    if (last !== undefined && last.text === text && last.shared === shared && last.all === all) {
+    if (last !== undefined && last.text === text && last.shared === shared && last.all === all && last.line === line) {
         return;
     }
-    shown.set(element, { text, shared, all });
-    const runs = digit_runs(text);
+    shown.set(element, { text, shared, all, line });
+    const runs = digit_runs(text, line);
     // text[from, to), its shared part in a span of its own.
     const piece = (from, to) => {
         const out = [];
@@ -87,4 +102,53 @@ function show_all(event) {
     }
 }
 
-export { show, show_all };
+// A part's line measured as its box is laid out: a ResizeObserver's callback comes after the
+// layout, so reading the boxes asks for none. The part's box is its parent: its block, or the
+// flex row it shares with a button.
+function watch(element) {
+    boxes.set(element.parentElement, element);
+    measure?.observe(element.parentElement);
+}
+
+function measured(entries) {
+    const changed = new Set();
+    for (const { target } of entries) {
+        const element = boxes.get(target);
+        // The part's first line is its shortest: it may start after a button, or, on a narrow
+        // screen, beside its name.
+        const first = element.getClientRects()[0];
+        const width = first === undefined ? 0 : target.getBoundingClientRect().right - first.left;
+        const digit = digit_width(element);
+        if (width <= 0 || digit === null) {
+            continue; // not laid out (a closed inspector), or nothing to measure a digit by
+        }
+        const part = element.dataset.part;
+        const before = line_of(part);
+        const by_box = lines.get(part) ?? lines.set(part, new Map()).get(part);
+        by_box.set(target, Math.floor((width - 1) / digit));
+        if (line_of(part) !== before) {
+            changed.add(part);
+        }
+    }
+    for (const [element, { text, shared }] of shown) {
+        if (changed.has(element.dataset.part)) {
+            show(element, text, shared);
+        }
+    }
+}
+
+// The width of a digit as the element shows it (the inspector's font is monospaced), measured on
+// its first digit, or null with none to measure.
+function digit_width(element) {
+    const first = element.querySelector('.shared')?.firstChild ?? element.firstChild;
+    const at = first?.nodeType === Node.TEXT_NODE ? first.data.search(/[0-9]/) : -1;
+    if (at < 0) {
+        return null;
+    }
+    const range = document.createRange();
+    range.setStart(first, at);
+    range.setEnd(first, at + 1);
+    return range.getBoundingClientRect().width || null;
+}
+
+export { show, show_all, watch };

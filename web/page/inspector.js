@@ -51,6 +51,7 @@ function create(size, { template, row, shortest, box, move, read_typed }) {
     own.up.addEventListener('click', () => own.facts && move(size, own.facts.next_hex));
     for (const part of ['exact', 'error', 'prev', 'next', 'interval']) {
         own[part].addEventListener('click', digits.show_all);
+        digits.watch(own[part]);
     }
     // Whether a value field scrolls is measured when its size changes, as the page is laid
     // out anyway, not by asking for a layout of its own; without ResizeObserver, after each

@@ -6,9 +6,21 @@
 
 const group = 5;
 
-// A text's runs of digits, each [start, end, whether a point comes before it].
-function digit_runs(text) {
-    return [...text.matchAll(/[0-9]+/g)].map((run) => [run.index, run.index + run[0].length, text[run.index - 1] === '.']);
+// A text's runs of digits, each [start, end, whether a point comes before it], but for those in a
+// word (characters between blanks) of at most `line` characters: a line holds such a word whole,
+// and breaks before it, never inside it.
+function digit_runs(text, line = 0) {
+    const runs = [];
+    for (const word of text.matchAll(/[^ \t\n]+/g)) {
+        if (word[0].length <= line) {
+            continue;
+        }
+        for (const run of word[0].matchAll(/[0-9]+/g)) {
+            const start = word.index + run.index;
+            runs.push([start, start + run[0].length, text[start - 1] === '.']);
+        }
+    }
+    return runs;
 }
 
 // The places in (from, to) of a text with these runs where it may break, in order: as many
