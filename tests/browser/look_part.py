@@ -138,7 +138,7 @@ def check_look(url, start, tools, output, failures):
             try:
                 shown = Page(driver, url)
                 for text in ("0.1&on=m68k-linux-gnu", "0.1&on=powerpc64le-linux-gnu", "0.1&on=x86_64-linux-gnu",
-                             "0.1", "abc"):
+                             "0.1", "1e-300", "abc"):
                     shown.open("#" + text)
                     late = driver.script_async(OPEN_ALL)
                     if late is not None:

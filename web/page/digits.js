@@ -45,17 +45,17 @@ function show(element, text, shared = 0) {
     }
     shown.set(element, { text, shared, all, line });
     const runs = digit_runs(text, line);
-    // text[from, to), its shared part in a span of its own.
-    const piece = (from, to) => {
+    // text[from, to), its shared part in a span of its own, with places to break at these runs.
+    const piece = (from, to, at_runs = runs) => {
         const out = [];
         if (from < shared) {
             const same = document.createElement('span');
             same.className = 'shared';
-            same.append(...grouped(text, from, Math.min(to, shared), runs));
+            same.append(...grouped(text, from, Math.min(to, shared), at_runs));
             out.push(same);
         }
         if (to > Math.max(from, shared)) {
-            out.push(...grouped(text, Math.max(from, shared), to, runs));
+            out.push(...grouped(text, Math.max(from, shared), to, at_runs));
         }
         return out;
     };
@@ -64,17 +64,23 @@ function show(element, text, shared = 0) {
         return;
     }
     // What stays in view: the start, the first significant digits (past the zeros of a
-    // small value) and the end; each gap is a button.
+    // small value) and the end, each run of them between buttons for the gaps. A line may break
+    // beside a button, so a run that a line holds needs no other place to break.
     const first = text.search(/[1-9]/);
     const kept = [[0, 40], [Math.max(40, first - 8), first + 200], [text.length - 60, text.length]];
+    const shown_runs = [];
+    for (const [from, to] of kept) {
+        const start = Math.max(shown_runs.at(-1)?.[1] ?? 0, from);
+        const end = Math.min(to, text.length);
+        if (end > start && start === shown_runs.at(-1)?.[1]) {
+            shown_runs.at(-1)[1] = end;
+        } else if (end > start) {
+            shown_runs.push([start, end]);
+        }
+    }
     const nodes = [];
     let at = 0;
-    for (const [from, to] of kept) {
-        const start = Math.max(at, from);
-        const end = Math.min(to, text.length);
-        if (end <= start) {
-            continue;
-        }
+    for (const [start, end] of shown_runs) {
         if (start > at) {
             const more = document.createElement('button');
             more.type = 'button';
@@ -85,7 +91,7 @@ function show(element, text, shared = 0) {
                 `${more.textContent}: show all ${text.length.toLocaleString('en')} characters`);
             nodes.push(more);
         }
-        nodes.push(...piece(start, end));
+        nodes.push(...piece(start, end, end - start <= line ? [] : runs));
         at = end;
     }
     element.replaceChildren(...nodes);
