@@ -150,6 +150,7 @@ CHECKS = [
     ("E2M3's subnormal", "0.1", 1280, ("attribute", "#e2m3-class", "data-class", "subnormal")),
     ("E3M2's largest open above", "100", 380, ("attribute", "#e3m2-interval", "data-high", "inf")),
     ("FP4's tie at 5", "5", 1280, ("says", "#e2m1-value", "4")),
+    ("FP4's largest: 5 is not among its numbers", "6", 1280, ("says", "#e2m1-interval-note", "The end is out")),
     ("FP4's code, one digit", "5", 380, ("attribute", "#e2m1-bytes", "data-hex", "6")),
     ("no NaN in FP4", "nan", 1280, ("says", "#e2m1-value", "none: FP4 E2M1 has no NaN")),
     ("no inspector of a NaN in FP4", "nan", 380, ("hidden", "#e2m1-exact")),

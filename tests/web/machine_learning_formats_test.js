@@ -10,6 +10,7 @@ import { platform_named, platforms } from '../../web/pure/description.js';
 import * as encoding from '../../web/pure/encoding.js';
 import * as exact_decimal from '../../web/pure/exact-decimal.js';
 import * as figures from '../../web/pure/figures.js';
+import { interval_words } from '../../web/pure/inspection-words.js';
 import * as model_facts from '../../web/pure/model-facts.js';
 import { read_code, why_unread } from '../../web/pure/typed-code.js';
 
@@ -130,6 +131,11 @@ test('past the largest, each mode in words', () => {
     // the largest's numbers where every conversion saturates, and the NaN's of E4M3
     assert.deepStrictEqual(['high', 'closed'].map((k) => figures.of('e2m1', '6', model_facts.answer('e2m1', '6')).interval[k]),
         ['inf', [false, true]]); // 5, a tie, goes to 4
+    const note = (name, text) => interval_words(figures.types[name], { class: 'normal', sign: text[0] === '-' ? '-' : '+' },
+        figures.of(name, text, model_facts.answer(name, text)).interval).note;
+    for (const [name, text] of [['e2m1', '6'], ['e2m1', '-6'], ['e2m3', '7.5'], ['e3m2', '-28']]) {
+        assert.match(note(name, text), /^The end is out: .* the neighbour's\. The format has no infinity, and a conversion saturates/, `${text} as ${name}`);
+    }
     assert.deepStrictEqual(['low', 'high', 'closed'].map((k) => figures.of('e4m3', '500', model_facts.answer('e4m3', '500')).interval[k]),
         ['464', 'inf', [false, true]]);
 });

@@ -84,8 +84,9 @@ function interval_words(type, facts, interval) {
             'the largest, whose significand is even. Past it a conversion that does not saturate gives NaN, ' +
             'as the format has no infinity.'
         : facts.class === 'zero' ? zero
-        : saturates ? 'The format has no infinity, and a conversion saturates: every number past the largest ' +
-            'value is stored as it.'
+        : saturates ? (even ? 'The end is in: a number halfway to the neighbour goes to the even significand, this one. '
+            : 'The end is out: a number halfway to the neighbour goes to the even significand, the neighbour\'s. ') +
+            'The format has no infinity, and a conversion saturates: every number past the largest value is stored as it.'
         : even ? 'Both ends are in: a number halfway to a neighbour goes to the even significand, this one.'
             : 'Neither end is in: a number halfway to a neighbour goes to the even significand, the neighbour\'s.') + pair;
     return { range, note };
