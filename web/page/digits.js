@@ -12,9 +12,9 @@ const shown = new Map(); // element -> { text, shared, all, line }
 
 // How many characters a line of each part of the inspectors (exact, prev, …) holds, measured
 // wherever the part is laid out, from where its first line starts to the end of its box: the
-// least of what each box last gave. A number that a line holds needs no place to break, and a <wbr> at each group
-// of a few values cost more than the rest of their drawing; before a part is measured, every
-// number has them.
+// least of what each box last gave. A number that a line holds needs no place to break, and a
+// <wbr> at each group of a few values cost more than the rest of their drawing; before a part
+// is measured, every number has them.
 const lines = new Map(); // part -> Map(box -> characters)
 const boxes = new Map(); // box -> element
 const measure = typeof ResizeObserver === 'function' ? new ResizeObserver(measured) : null;
@@ -68,19 +68,24 @@ function show(element, text, shared = 0) {
     // beside a button, so a run that a line holds needs no other place to break.
     const first = text.search(/[1-9]/);
     const kept = [[0, 40], [Math.max(40, first - 8), first + 200], [text.length - 60, text.length]];
-    const shown_runs = [];
+    const stretches = []; // [start, end) of each run of shown characters
+    let at = 0;
     for (const [from, to] of kept) {
-        const start = Math.max(shown_runs.at(-1)?.[1] ?? 0, from);
+        const start = Math.max(at, from);
         const end = Math.min(to, text.length);
-        if (end > start && start === shown_runs.at(-1)?.[1]) {
-            shown_runs.at(-1)[1] = end;
-        } else if (end > start) {
-            shown_runs.push([start, end]);
+        if (end <= start) {
+            continue;
         }
+        if (start === at && stretches.length > 0) {
+            stretches.at(-1)[1] = end;
+        } else {
+            stretches.push([start, end]);
+        }
+        at = end;
     }
     const nodes = [];
-    let at = 0;
-    for (const [start, end] of shown_runs) {
+    at = 0;
+    for (const [start, end] of stretches) {
         if (start > at) {
             const more = document.createElement('button');
             more.type = 'button';

@@ -78,17 +78,17 @@ function interval_words(type, facts, interval) {
           'that glibc rounds a text to: a pair of doubles holds other sums too, which no text is read as.';
     const zero = `Both ends are in: ${facts.sign === '-' ? '-0' : '0'} itself, and the number halfway to the ` +
         'smallest subnormal, which goes to the even significand, zero\'s. A zero keeps the sign of the numbers stored as it.';
+    // Where a tie between this value and a neighbour goes.
+    const tie = `goes to the even significand, ${even ? 'this one' : 'the neighbour\'s'}.`;
     const note = (facts.class === 'infinity'
         ? 'The end is in: the overflow threshold, halfway past the largest value, goes to infinity too.'
         : facts.class === 'nan' ? 'The end is out: the overflow threshold, halfway past the largest value, goes to ' +
             'the largest, whose significand is even. Past it a conversion that does not saturate gives NaN, ' +
             'as the format has no infinity.'
         : facts.class === 'zero' ? zero
-        : saturates ? (even ? 'The end is in: a number halfway to the neighbour goes to the even significand, this one. '
-            : 'The end is out: a number halfway to the neighbour goes to the even significand, the neighbour\'s. ') +
-            'The format has no infinity, and a conversion saturates: every number past the largest value is stored as it.'
-        : even ? 'Both ends are in: a number halfway to a neighbour goes to the even significand, this one.'
-            : 'Neither end is in: a number halfway to a neighbour goes to the even significand, the neighbour\'s.') + pair;
+        : saturates ? `The end is ${even ? 'in' : 'out'}: a number halfway to the neighbour ${tie} The format has no ` +
+            'infinity, and a conversion saturates: every number past the largest value is stored as it.'
+        : `${even ? 'Both ends are in' : 'Neither end is in'}: a number halfway to a neighbour ${tie}`) + pair;
     return { range, note };
 }
 
