@@ -154,6 +154,10 @@ CHECKS = [
     ("FP4's code, one digit", "5", 380, ("attribute", "#e2m1-bytes", "data-hex", "6")),
     ("no NaN in FP4", "nan", 1280, ("says", "#e2m1-value", "none: FP4 E2M1 has no NaN")),
     ("no inspector of a NaN in FP4", "nan", 380, ("hidden", "#e2m1-exact")),
+    ("FP4's table of every value, built as it opens", "0.1", 380, ("says", '#e2m1-values td[data-code="7"]', "6")),
+    ("FP6 E3M2's largest in its table", "0.1", 1280, ("says", '#e3m2-values td[data-code="1f"]', "28")),
+    ("FP6 E2M3's table, a row a fraction field and a column an exponent field", "0.1", 1280,
+     ("says", '#e2m3-values tbody tr:nth-child(4) td:nth-of-type(3)', "2.75")),
     # The line in memory in words.
     ("m68k's unused bytes in memory named", "#0.1&on=m68k-linux-gnu", 1280,
      ("says", "#ld-memory-note", "the 2 bytes after the sign and exponent are the format's 16 unused bits, as in Bytes")),

@@ -13,6 +13,7 @@ import * as figures from '../../web/pure/figures.js';
 import { interval_words } from '../../web/pure/inspection-words.js';
 import * as model_facts from '../../web/pure/model-facts.js';
 import { read_code, why_unread } from '../../web/pure/typed-code.js';
+import { tabled, value_table } from '../../web/pure/value-tables.js';
 
 const format = platform_named.format;
 const names = ['e4m3', 'e5m2', 'e2m3', 'e3m2', 'e2m1'];
@@ -168,4 +169,40 @@ test('every code from its code to the text of its value and back, or why not', (
         { problem: '40 has more than 6 bits: the FP6 E2M3\'s code runs from 00 to 3f.' });
     assert.deepStrictEqual(read_code(format('e2m1'), 'FP4 E2M1', '16'),
         { problem: '2 hex digits: the FP4 E2M1\'s code has 1 hex digit.' });
+});
+
+test('the tables of every value: FP6 and FP4, the field of more bits down the rows', () => {
+    assert.deepStrictEqual(tabled(names), ['e2m3', 'e3m2', 'e2m1']);
+    // FP4 whole, by hand: 2^(e - 1) 1.f, or 0.f where e is 0
+    const fp4 = value_table('e2m1');
+    assert.deepStrictEqual([fp4.down, fp4.across, fp4.columns], ['exponent', 'fraction', ['0', '1']]);
+    assert.deepStrictEqual(fp4.rows.map((row) => [row.bits, ...row.cells.map((cell) => `${cell.code}=${cell.value}`)]), [
+        ['00', '0=0', '1=0.5'], ['01', '2=1', '3=1.5'], ['10', '4=2', '5=3'], ['11', '6=4', '7=6']]);
+    // E2M3 has more fraction bits than exponent bits, and so its fractions go down the rows
+    const e2m3 = value_table('e2m3');
+    assert.deepStrictEqual([e2m3.down, e2m3.across, e2m3.columns], ['fraction', 'exponent', ['00', '01', '10', '11']]);
+    assert.deepStrictEqual(e2m3.rows[3].bits, '011');
+    assert.deepStrictEqual(e2m3.rows[3].cells.map((cell) => cell.value), ['0.375', '1.375', '2.75', '5.5']);
+    // FP6's corners and a cell inside: [format, exponent, fraction, code, value]
+    const cells = [
+        ['e2m3', '00', '001', '01', '0.125'], ['e2m3', '00', '111', '07', '0.875'], ['e2m3', '01', '000', '08', '1'],
+        ['e2m3', '10', '011', '13', '2.75'], ['e2m3', '11', '111', '1f', '7.5'],
+        ['e3m2', '000', '01', '01', '0.0625'], ['e3m2', '001', '00', '04', '0.25'], ['e3m2', '011', '00', '0c', '1'],
+        ['e3m2', '101', '10', '16', '6'], ['e3m2', '111', '11', '1f', '28'],
+    ];
+    for (const [name, exponent, fraction, code, value] of cells) {
+        const table = value_table(name);
+        const [row, column] = table.down === 'exponent' ? [exponent, fraction] : [fraction, exponent];
+        const cell = table.rows.find((r) => r.bits === row).cells[table.columns.indexOf(column)];
+        assert.deepStrictEqual(cell, { code, value }, `${name} ${exponent} ${fraction}`);
+    }
+    // each positive code once, no table wider than five columns, each value as its code decodes
+    for (const name of tabled(names)) {
+        const table = value_table(name);
+        const flat = table.rows.flatMap((row) => row.cells);
+        const codes = flat.map((cell) => parseInt(cell.code, 16));
+        assert.deepStrictEqual([...codes].sort((a, b) => a - b), [...Array(2 ** (format(name).bits - 1)).keys()], name);
+        assert.ok(table.columns.length <= 4, name);
+        assert.deepStrictEqual(flat.map((cell) => cell.value), codes.map((code) => value_of(name, code)), name);
+    }
 });

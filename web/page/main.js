@@ -24,6 +24,7 @@ import { module_failure, module_runner } from './module-runner.js';
 import * as platform_table from './platform-table.js';
 import { create_choice } from './platform-choice.js';
 import { create_format_rows, show_value } from './format-rows.js';
+import { create_value_tables } from './value-tables.js';
 
 const { sizes } = command;
 // The half-precision types and the formats of machine learning, inspected with values the page
@@ -369,6 +370,7 @@ window.fpstored = {
 const wide = matchMedia('(min-width: 34rem)').matches;
 const template = element('inspector');
 create_format_rows(element('machine-learning-rows'), platforms.machine_learning_formats, figures.types);
+create_value_tables(element('value-tables'), platforms.machine_learning_formats, figures.types);
 inspector.set_encoder(encoding_text);
 for (const size of [...sizes, ...worked_out]) {
     const row = sizes.includes(size) ? rows[size].closest('.row') : element(`${size}-row`);

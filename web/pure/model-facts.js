@@ -96,4 +96,4 @@ function from_encoding(format_name, hex) {
     return hex_text(encoding.decode(format_named(format_name), BigInt(`0x${hex}`)));
 }
 
-export { answer, has_code, from_encoding };
+export { answer, has_code, from_encoding, exact_text, hex_digits };
