@@ -11,7 +11,8 @@ function create_value_tables(details, names, types) {
     const shown = tabled(names);
     const summary = document.createElement('summary');
     const list = shown.map((name) => types[name].name);
-    summary.textContent = `Every value of ${list.slice(0, -1).join(', ')} and ${list.at(-1)}`;
+    const named = list.length === 1 ? list[0] : `${list.slice(0, -1).join(', ')} and ${list.at(-1)}`;
+    summary.textContent = `Every value of ${named}`;
     const tables = shown.map((name) => {
         const scroll = document.createElement('div');
         scroll.className = 'table-scroll';
