@@ -8,8 +8,13 @@
 // role of a button, not a <button>: a <button> is laid out as a box of its own, and a
 // keystroke changes a hundred bits, which took most of a frame to lay out again.
 // flip(bit) is called with the bit a click or a key flips, and says whether it flipped it.
-function create_bits(own, type, flip) {
-    lay_bits(own, type);
+// The bits themselves are laid out as the inspector is first drawn (lay_bits): a closed one
+// has none to show, and on a phone, where all are closed, making their cells took about a third
+// of the time the inspectors took to make as the page starts.
+function create_bits(own, flip) {
+    own.bits_type = null;
+    own.cells = [];
+    own.keys = [];
     own.bits.addEventListener('click', (event) => {
         const button = event.target.closest('[data-bit][role="button"]');
         if (button !== null && flip(Number(button.dataset.bit))) {

@@ -36,7 +36,7 @@ function create(size, { template, row, shortest, box, move, read_typed }) {
     }
     own.type.textContent = type.name;
     own.shortest = shortest;
-    create_bits(own, type, (bit) => {
+    create_bits(own, (bit) => {
         if (own.facts === null) {
             return false;
         }
@@ -168,7 +168,7 @@ function draw_pending(own) {
 
 // Every part of the inspector, for a figure.
 function draw(own, figure) {
-    if (own.bits_type.format !== figure.type.format) {
+    if (own.bits_type?.format !== figure.type.format) {
         lay_bits(own, figure.type);
     }
     // With nothing read there is no number to describe: the inspector says what the
