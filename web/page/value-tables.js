@@ -6,10 +6,10 @@
 import { tabled, value_table } from '../pure/value-tables.js';
 
 // The tables of the formats named (the description's) with their types (figures.js), in
-// `details`: its summary says which they are, and each table is #S-values.
+// `details`: its summary is given the names of those formats, and each table is #S-values.
 function create_value_tables(details, names, types) {
     const shown = tabled(names);
-    const summary = document.createElement('summary');
+    const summary = details.querySelector('summary');
     const list = shown.map((name) => types[name].name);
     const named = list.length === 1 ? list[0] : `${list.slice(0, -1).join(', ')} and ${list.at(-1)}`;
     summary.textContent = `Every value of ${named}`;
@@ -26,7 +26,7 @@ function create_value_tables(details, names, types) {
     how.textContent = 'A code is its sign bit, then its exponent bits, then its fraction bits; a row and a column ' +
         'of a table are named by the bits of their fields. Each table holds the codes whose sign bit is 0; the ' +
         'same code with the sign bit 1 holds the negative.';
-    details.append(summary, how, ...tables.map(({ scroll }) => scroll));
+    details.append(how, ...tables.map(({ scroll }) => scroll));
     let built = false;
     const build = () => {
         if (!built) {
