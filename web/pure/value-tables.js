@@ -18,18 +18,14 @@ function value_table(name) {
     const format = platform_named.format(name);
     const { exponent_bits, fraction_bits } = encoding.layout(format);
     const fields = (width) => Array.from({ length: 2 ** width }, (_, n) => n.toString(2).padStart(width, '0'));
-    const cell = (exponent, fraction) => {
+    const bits = { exponent: fields(exponent_bits), fraction: fields(fraction_bits) };
+    const [down, across] = exponent_bits >= fraction_bits ? ['exponent', 'fraction'] : ['fraction', 'exponent'];
+    const cell = ({ exponent, fraction }) => {
         const code = BigInt(parseInt(exponent + fraction, 2));
         return { code: hex_digits(format, code), value: exact_text(encoding.decode(format, code)) };
     };
-    const exponents = fields(exponent_bits);
-    const fractions = fields(fraction_bits);
-    if (exponent_bits >= fraction_bits) {
-        return { down: 'exponent', across: 'fraction', columns: fractions,
-            rows: exponents.map((e) => ({ bits: e, cells: fractions.map((f) => cell(e, f)) })) };
-    }
-    return { down: 'fraction', across: 'exponent', columns: exponents,
-        rows: fractions.map((f) => ({ bits: f, cells: exponents.map((e) => cell(e, f)) })) };
+    const row_of = (row) => ({ bits: row, cells: bits[across].map((column) => cell({ [down]: row, [across]: column })) });
+    return { down, across, columns: bits[across], rows: bits[down].map(row_of) };
 }
 
 export { tabled, value_table };
