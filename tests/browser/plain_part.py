@@ -25,6 +25,10 @@ What a row checks is one of:
   the page widened again, and a 0 added to the text: the box is LINES lines high;
 - ("box_after_key", SELECTOR, KEY, TEXT): after KEY with the focus on SELECTOR, the box holds
   TEXT;
+- ("described", SELECTOR, WORDS): the element's accessible description (the text of the
+  elements its aria-describedby names) holds WORDS;
+- ("box_after_steps", CLICKS, KEYS, TEXT): after a click on each of CLICKS in turn, then KEYS
+  in the box, the box holds TEXT, and the link follows it;
 - ("all_after", CLICK, SELECTOR): after a click on CLICK, the element shows every character of
   its data-value, and has the focus;
 - ("link_after_choice", TRIPLET, WORDS): once TRIPLET is chosen as the platform, the link holds
@@ -35,6 +39,8 @@ What a row checks is one of:
 - ("code_refused", SIZE, TYPED, WORDS): TYPED pasted into the field as one change (a line end at
   its end is Enter after it), and the field is marked invalid, the line beside it holds WORDS,
   and the box and the link are as they were;
+- ("code_keyed_refused", SIZE, TYPED, WORDS): the same, with TYPED typed key by key: a code
+  that was whole on the way and taken leaves the box and the link as they were once refused;
 - ("before", SELECTOR, OTHER): the element comes before OTHER in the page's order;
 - ("in_first_screen", SELECTOR): the element is whole in the first 900 px of the page;
 - ("whole_choice", SELECTOR): the select shows the whole name of its chosen option.
@@ -109,6 +115,21 @@ CHECKS = [
     ("a field that came to scroll out of sight", "4e-4951", 380, ("focusable_after_typing", "#ld-exact", "1e-4950", True)),
     ("a field that stopped scrolling out of sight", "4e-4951", 380, ("focusable_after_typing", "#ld-exact", "1e-1", False)),
     ("Next to infinity", "0x1.fffffep127", 1280, ("focus_after", "#f-up", "#f-down")),
+    # No step past a format's ends: the button is disabled and says why.
+    ("no Next past E4M3's largest", "448", 380, ("disabled", "#e4m3-up")),
+    ("why no Next past E4M3's largest", "448", 1280,
+     ("described", "#e4m3-up", "no FP8 E4M3 is above 448, its largest value: the format has no infinity")),
+    ("no Next past E2M3's largest", "7.5", 1280, ("disabled", "#e2m3-up")),
+    ("no Next past E3M2's largest", "28", 380, ("disabled", "#e3m2-up")),
+    ("no Next past FP4's largest", "6", 1280, ("disabled", "#e2m1-up")),
+    ("no Previous past E2M3's most negative", "-inf", 380, ("disabled", "#e2m3-down")),
+    ("why no Previous past E2M3's most negative", "-inf", 1280, ("described", "#e2m3-down", "no FP6 E2M3 is below -7.5")),
+    ("no Previous past E5M2's -inf", "-inf", 1280, ("disabled", "#e5m2-down")),
+    ("no step from E4M3's NaN", "nan", 380, ("described", "#e4m3-up", "a NaN has no neighbours")),
+    ("Alt+Up past E4M3's largest after a step", "448", 1280,
+     ("box_after_steps", ["#e4m3-down", "#e4m3-up"], ["alt_up"], "0x1.cp+8")),
+    ("Alt+Down past FP4's most negative after a step", "-6", 380,
+     ("box_after_steps", ["#e2m1-up", "#e2m1-down"], ["alt_down", "alt_down"], "-0x1.8p+2")),
     # Every platform at once, and one chosen.
     ("x87's 0.1 in the table", "0.1", 1280, ("says", CELL.format("x86_64-linux-gnu", "ld"), "0.10000000000000000000136")),
     ("armhf's long double in the table", "0.1", 380,
@@ -151,10 +172,10 @@ CHECKS = [
     ("E3M2's largest open above", "100", 380, ("attribute", "#e3m2-interval", "data-high", "inf")),
     ("FP4's tie at 5", "5", 1280, ("says", "#e2m1-value", "4")),
     ("FP4's largest: 5 is not among its numbers", "6", 1280, ("says", "#e2m1-interval-note", "The end is out")),
-    ("FP4's code, one digit", "5", 380, ("attribute", "#e2m1-bytes", "data-hex", "6")),
+    ("FP4's code, a byte's two digits", "5", 380, ("attribute", "#e2m1-bytes", "data-hex", "06")),
     ("no NaN in FP4", "nan", 1280, ("says", "#e2m1-value", "none: FP4 E2M1 has no NaN")),
     ("no inspector of a NaN in FP4", "nan", 380, ("hidden", "#e2m1-exact")),
-    ("FP4's table of every value, built as it opens", "0.1", 380, ("says", '#e2m1-values td[data-code="7"]', "6")),
+    ("FP4's table of every value, built as it opens", "0.1", 380, ("says", '#e2m1-values td[data-code="07"]', "6")),
     ("FP6 E3M2's largest in its table", "0.1", 1280, ("says", '#e3m2-values td[data-code="1f"]', "28")),
     ("FP6 E2M3's table, a row a fraction field and a column an exponent field", "0.1", 1280,
      ("says", '#e2m3-values tbody tr:nth-child(4) td:nth-of-type(3)', "2.75")),
@@ -220,7 +241,7 @@ CHECKS = [
       "3fb999999999999abc5999999999999a")),
     ("a code on Enter", "1", 380, ("code_typed", "d", "bff0000000000000\n", "-0x1p+0", "bff0000000000000")),
     ("an E4M3's code typed", "1", 380, ("code_typed", "e4m3", "7e", "0x1.cp+8", "7e")),
-    ("an FP4's one digit typed", "1", 1280, ("code_typed", "e2m1", "f", "-0x1.8p+2", "f")),
+    ("an FP4's one digit typed", "1", 1280, ("code_typed", "e2m1", "f", "-0x1.8p+2", "0f")),
     ("an FP6 code past its six bits", "1", 1280, ("code_refused", "e2m3", "40", "40 has more than 6 bits")),
     ("an E5M2 NaN's payload", "1", 380, ("code_refused", "e5m2", "7d", "has a payload or is signalling")),
     ("a code's letter that is not hex", "1", 380, ("code_refused", "d", "3ff0g", "\u201cg\u201d is not a hex digit")),
@@ -228,6 +249,12 @@ CHECKS = [
     ("a code too short, on Enter", "1", 1280, ("code_refused", "f", "3f80\n", "4 hex digits: the float's code has 8")),
     ("a NaN's payload", "1", 380, ("code_refused", "d", "7ff8000000000001", "has a payload or is signalling")),
     ("musl's -nan", "1", 1280, ("code_refused", "f", "ffc00000", "-nan, the text of its value, is read as 7f c0 00 00")),
+    # Typed key by key, a code that was whole on the way is not left in the box once refused.
+    ("a long double's code made too long", "#1&on=x86_64-linux-gnu", 1280,
+     ("code_keyed_refused", "ld", "3ffb999999999999999999999999999a", "32 hex digits: the long double's code has 20")),
+    ("a float's code made too long", "1", 380, ("code_keyed_refused", "f", "3dcccccd00", "10 hex digits: the float's code")),
+    ("an E4M3's code made too long", "1", 1280, ("code_keyed_refused", "e4m3", "7e0", "3 hex digits: the FP8 E4M3's code")),
+    ("FP4's code as In memory writes it", "1", 380, ("code_typed", "e2m1", "07", "0x1.8p+2", "07")),
     ("x87's unnormal", "#1&on=x86_64-linux-gnu", 1280, ("code_refused", "ld", "3fff0000000000000000", "an unnormal")),
     ("m68k's unused bits set", "#1&on=m68k-linux-gnu", 380,
      ("code_refused", "ld", "3fff00018000000000000000", "its 16 unused bits")),
@@ -370,7 +397,25 @@ def wrong(page, check):
         page.wait_done(page.script("return document.getElementById('number').value"))
         fragment = page.script("return location.hash")
         return None if fragment == words else f"after {triplet} is chosen the link ends {fragment!r}"
-    if how in ("code_typed", "code_refused"):
+    if how == "box_after_steps":
+        clicks, keys, text = what
+        page.script(OPEN_AND_DRAW, clicks[0])
+        page.wait_until("it drew the opened inspector", "return window.drawn_after_open")
+        for click in clicks:
+            # scrolled by the page's own scroll: WebKit's scrollIntoView leaves an element of an
+            # inspector opened by script off the screen
+            page.script("const r = document.querySelector(arguments[0]).getBoundingClientRect();"
+                        "scrollBy(0, r.top - innerHeight / 2);", click)
+            box_after(page, lambda: page.driver.click(click))
+        page.script("document.getElementById('number').focus()")
+        page.driver.keys(*keys)
+        box = page.script("return document.getElementById('number').value")
+        page.wait_done(box)
+        link = page.script("return location.hash")
+        if box != text:
+            return f"after {clicks} and {keys} the box holds {box!r}"
+        return None if link.startswith("#" + urllib.parse.quote(text, safe="")) else f"the link is {link!r}"
+    if how in ("code_typed", "code_refused", "code_keyed_refused"):
         return code_wrong(page, how, *what)
     if how == "before":
         selector, other = what
@@ -399,7 +444,7 @@ def wrong(page, check):
         focusable = page.script("return document.querySelector(arguments[0]).tabIndex >= 0", selector)
         return None if focusable == yes else f"{selector} is {'' if focusable else 'not '}in the Tab order"
     selector = what[0]
-    if how in ("focusable", "attribute", "says", "not_says", "hidden", "one_line", "fits"):
+    if how in ("focusable", "attribute", "says", "not_says", "hidden", "one_line", "fits", "described", "disabled"):
         # As a person sees it: its inspector open (a closed one is drawn as it opens), and the
         # page drawn since.
         page.script(OPEN_AND_DRAW, selector)
@@ -427,6 +472,12 @@ def wrong(page, check):
         got = page.script("return document.querySelector(arguments[0]).getAttribute(arguments[1])", selector, what[1])
         if got != what[2]:
             return f"{selector} has {what[1]}={got!r}"
+    elif how == "described":
+        described = page.script("""const e = document.querySelector(arguments[0]);
+            return (e.getAttribute('aria-describedby') ?? '').split(/\\s+/).filter(Boolean)
+                .map((id) => document.getElementById(id)?.textContent ?? '').join(' ');""", selector)
+        if what[1] not in described:
+            return f"{selector} is described as {described!r}"
     elif how == "one_line":
         if seen["lines"] != 1:
             return f"the buttons of {selector} stand on {seen['lines']} lines"
@@ -455,11 +506,15 @@ def code_wrong(page, how, size, typed, *expected):
         if not link.startswith("#" + urllib.parse.quote(text, safe="")):
             return f"after {typed!r} the link is {link!r}"
         return None if shown == hex_digits else f"after {typed!r} the inspector shows the code {shown!r}"
-    page.script("""const field = document.querySelector(arguments[0]);
-        field.value = arguments[1];
-        field.dispatchEvent(new Event('input'));""", field, typed.rstrip("\n"))
-    if typed.endswith("\n"):
-        page.driver.keys("enter")
+    if how == "code_keyed_refused":
+        page.driver.keys(*keys)
+    else:
+        page.script("""const field = document.querySelector(arguments[0]);
+            field.value = arguments[1];
+            field.dispatchEvent(new Event('input'));""", field, typed.rstrip("\n"))
+        if typed.endswith("\n"):
+            page.driver.keys("enter")
+    page.wait_done(page.script("return document.getElementById('number').value"))
     invalid, note, now = page.script(f"""const field = document.querySelector('{field}');
         return [field.getAttribute('aria-invalid'), document.getElementById('{size}-encoding-note').textContent,
                 [document.getElementById('number').value, location.hash]]""")

@@ -144,6 +144,11 @@ test('the line in memory in words: the byte order, a pair\'s doubles, unused bit
         const got = figures.memory_words(figures.type_on(size, platform_named.target(triplet)), platform_named.target(triplet));
         assert.ok(!got.includes('padding'), `${size} on ${triplet}: ${got}`);
     }
+    // One byte has no order: an FP8 or FP4 code is said to be the byte Bytes shows, on either end.
+    for (const [size, triplet] of [['e4m3', 's390x-linux-gnu'], ['e2m1', 'x86_64-linux-gnu']]) {
+        const got = figures.memory_words(figures.type_on(size, platform_named.target(triplet)), platform_named.target(triplet));
+        assert.ok(got.startsWith('one byte, as in Bytes') && !got.includes('endian'), `${size} on ${triplet}: ${got}`);
+    }
 });
 
 test('a mark on the number line: where a value lies between two others, however many digits they share', () => {

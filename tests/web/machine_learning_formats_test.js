@@ -152,7 +152,7 @@ test('FP6 and FP4 have no code for a NaN', () => {
 test('every code from its code to the text of its value and back, or why not', () => {
     for (const name of names) {
         const f = format(name);
-        const digits = Math.ceil(f.bits / 4);
+        const digits = 2 * Math.ceil(f.bits / 8); // two a byte, FP4's four bits too
         for (let code = 0; code < 2 ** f.bits; code++) {
             const hex = code.toString(16).padStart(digits, '0');
             assert.deepStrictEqual(read_code(f, name, hex), { hex }, `${name} ${hex} typed`);
@@ -167,8 +167,13 @@ test('every code from its code to the text of its value and back, or why not', (
     // a code of FP6 is six bits: two hex digits, the top two bits clear
     assert.deepStrictEqual(read_code(format('e2m3'), 'FP6 E2M3', '40'),
         { problem: '40 has more than 6 bits: the FP6 E2M3\'s code runs from 00 to 3f.' });
+    // FP4's four bits in two digits, as Bytes and In memory write them, or in one
     assert.deepStrictEqual(read_code(format('e2m1'), 'FP4 E2M1', '16'),
-        { problem: '2 hex digits: the FP4 E2M1\'s code has 1 hex digit.' });
+        { problem: '16 has more than 4 bits: the FP4 E2M1\'s code runs from 00 to 0f.' });
+    assert.deepStrictEqual(['7', '07', '0'].map((typed) => read_code(format('e2m1'), 'FP4 E2M1', typed)),
+        [{ hex: '07' }, { hex: '07' }, { hex: '00' }]);
+    assert.deepStrictEqual(read_code(format('e2m1'), 'FP4 E2M1', '070'),
+        { problem: '3 hex digits: the FP4 E2M1\'s code has 2 hex digits.' });
 });
 
 test('the tables of every value: FP6 and FP4, the field of more bits down the rows', () => {
@@ -177,7 +182,7 @@ test('the tables of every value: FP6 and FP4, the field of more bits down the ro
     const fp4 = value_table('e2m1');
     assert.deepStrictEqual([fp4.down, fp4.across, fp4.columns], ['exponent', 'fraction', ['0', '1']]);
     assert.deepStrictEqual(fp4.rows.map((row) => [row.bits, ...row.cells.map((cell) => `${cell.code}=${cell.value}`)]), [
-        ['00', '0=0', '1=0.5'], ['01', '2=1', '3=1.5'], ['10', '4=2', '5=3'], ['11', '6=4', '7=6']]);
+        ['00', '00=0', '01=0.5'], ['01', '02=1', '03=1.5'], ['10', '04=2', '05=3'], ['11', '06=4', '07=6']]);
     // E2M3 has more fraction bits than exponent bits, and so its fractions go down the rows
     const e2m3 = value_table('e2m3');
     assert.deepStrictEqual([e2m3.down, e2m3.across, e2m3.columns], ['fraction', 'exponent', ['00', '01', '10', '11']]);

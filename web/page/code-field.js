@@ -4,6 +4,7 @@
 // the text of its value, as a bit flip does; a code that is no code, or that no text is read as
 // on the chosen platform, is marked invalid and the line beside the field says why, and the box
 // stays as it was.
+import { code_digits } from '../pure/model-facts.js';
 import { read_code, spaced, why_unread } from '../pure/typed-code.js';
 
 // The field in the inspector's parts `own` (encoding, its label and its note), for a type named
@@ -14,21 +15,38 @@ function create_code_field(own, { name, format, read, move }) {
     const field = own.encoding;
     own['encoding-label'].htmlFor = field.id;
     field.setAttribute('aria-describedby', own['encoding-note'].id);
+    // The box's text before a code typed here changed it: while the field holds no whole code
+    // that is taken (a start of one, or one refused, as a code whole for a moment and then made
+    // too long), the box holds that text again.
+    let before = null;
+    const put_back = () => {
+        if (before !== null) {
+            const text = before;
+            before = null;
+            move(text);
+        }
+    };
     const take = (ended) => {
         const typed = read_code(format(), name, field.value, ended);
         if (typed.hex === undefined) {
             say(own, typed.problem ?? null);
+            put_back();
             return;
         }
         const got = read(typed.hex, format());
         const why = typeof got === 'string' ? got : why_unread(format(), typed.hex, got.text, got.got);
         if (why !== null) {
             say(own, typeof got === 'string' ? why : `No text is read as ${spaced(typed.hex)} on ${got.platform}: ${why}.`);
+            put_back();
             return;
         }
         say(own, null);
+        before ??= own.box.value;
         move(got.text);
     };
+    field.addEventListener('blur', () => {
+        before = null;
+    });
     field.addEventListener('input', () => take(false));
     field.addEventListener('keydown', (event) => {
         if (event.key === 'Enter') {
@@ -67,7 +85,7 @@ function say(own, problem) {
 // As the inspector shows another value: the field is emptied, unless the visitor is typing in it;
 // its placeholder says how long a code of the format shown is.
 function show_code_field(own) {
-    const digits = Math.ceil(own.bits_type.bits / 4);
+    const digits = code_digits(own.bits_type.format);
     const placeholder = `${digits} hex digit${digits === 1 ? '' : 's'}`;
     if (own.encoding.placeholder !== placeholder) {
         own.encoding.placeholder = placeholder;

@@ -9,6 +9,7 @@ import * as figures from '../pure/figures.js';
 import { shown_facts } from '../pure/inspection.js';
 import { class_words, fields_words, flipped, interval_words, report_words } from '../pure/inspection-words.js';
 import * as shortest_text from '../pure/shortest.js';
+import { step_of } from '../pure/steps.js';
 import { spaced } from '../pure/typed-code.js';
 import { quoted } from '../pure/verdict.js';
 import { create_bits, lay_bits, show_bits } from './bit-strip.js';
@@ -47,8 +48,15 @@ function create(size, { template, row, shortest, box, move, read_typed }) {
         read: (hex, format) => read_typed(size, hex, format), move: (text) => move(size, text) });
     own['use-shortest'].addEventListener('click', () => own.shortest_text && move(size, own.shortest_text));
     own['use-shortest'].setAttribute('aria-label', `Put it in the box: the ${type.name}'s shortest text`);
-    own.down.addEventListener('click', () => own.facts && move(size, own.facts.prev_hex));
-    own.up.addEventListener('click', () => own.facts && move(size, own.facts.next_hex));
+    for (const [button, up] of [[own.down, false], [own.up, true]]) {
+        button.addEventListener('click', () => {
+            const to = neighbour(size, up);
+            if (to !== null) {
+                move(size, to);
+            }
+        });
+        button.setAttribute('aria-describedby', own[`${button.dataset.part}-why`].id);
+    }
     for (const part of ['exact', 'error', 'prev', 'next', 'interval']) {
         own[part].addEventListener('click', digits.show_all);
         digits.watch(own[part]);
@@ -289,16 +297,19 @@ function show_error(own, { facts, finite, error, ulps, u }) {
     set_text(own.ulps, '');
 }
 
-// The neighbours; a NaN has none.
-// A step button that disables itself hands the focus to the other, or to the box.
-function show_neighbours(own, { facts }) {
+// The neighbours; a NaN has none. A step button with no value to step to is disabled, and says
+// why in its description; one that disables itself hands the focus to the other, or to the box.
+function show_neighbours(own, { type, facts }) {
     const nan = facts.class === 'nan';
     put(own, { prev: nan ? '' : facts.prev, next: nan ? '' : facts.next });
     digits.show(own.prev, nan ? 'none' : facts.prev);
     digits.show(own.next, nan ? 'none' : facts.next);
     const focused = document.activeElement;
-    own.down.disabled = nan || facts.length === 0 || facts.prev === facts.exact;
-    own.up.disabled = nan || facts.length === 0 || facts.next === facts.exact;
+    for (const [button, up] of [[own.down, false], [own.up, true]]) {
+        const { why } = step_of(facts, up, type.name);
+        button.disabled = why !== undefined;
+        set_text(own[`${button.dataset.part}-why`], why === undefined ? '' : `Disabled: ${why}.`);
+    }
     for (const [button, other] of [[own.down, own.up], [own.up, own.down]]) {
         if (focused === button && button.disabled) {
             (other.disabled ? own.box : other).focus();
@@ -328,9 +339,7 @@ function neighbour(size, up) {
     if (own === undefined || own.facts === null) {
         return null;
     }
-    const { facts } = own;
-    const [to, to_hex] = up ? [facts.next, facts.next_hex] : [facts.prev, facts.prev_hex];
-    return facts.class === 'nan' || facts.length === 0 || to === facts.exact ? null : to_hex;
+    return step_of(own.facts, up, types[size].name).to ?? null;
 }
 
 const type_name = (size) => types[size].name;

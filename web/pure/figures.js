@@ -81,8 +81,10 @@ function memory_of(hex, format, stored, byte_order) {
 // same format's on other platforms.
 function memory_words(type, target) {
     const order = `${target.byte_order}-endian`;
-    const words = [type.element === null ? `lowest address first (${order})`
-        : `the high double, the larger, first, then the low double, each lowest address first (${order})`];
+    const words = [type.element !== null
+        ? `the high double, the larger, first, then the low double, each lowest address first (${order})`
+        : type.size_of <= 1 ? 'one byte, as in Bytes: a byte has no order on any platform'
+            : `lowest address first (${order})`];
     if (type.bits % 8 !== 0) {
         words.push(`the ${type.bits} bits in the low ones of a byte, as a code alone is stored ` +
             '(a block of OCP\'s scaled formats packs them closer)');

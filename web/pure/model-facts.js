@@ -60,8 +60,10 @@ function hex_text(value) {
     return `${sign}0x1${digits === '' ? '' : `.${digits}`}p${exponent < 0 ? '-' : '+'}${Math.abs(exponent)}`;
 }
 
-// An encoding in hex digits, as many as its bits need (FP6's six bits in two).
-const hex_digits = (format, bits) => bits.toString(16).padStart(Math.ceil(format.bits / 4), '0');
+// An encoding in hex digits, two a byte, as memory holds it: FP6's six bits and FP4's four in
+// two, as every line that shows a code writes them.
+const code_digits = (format) => 2 * Math.ceil(format.bits / 8);
+const hex_digits = (format, bits) => bits.toString(16).padStart(code_digits(format), '0');
 
 // The facts of text in the format, as the module gives its own (read by inspection.js); the value
 // correctly rounded, or, given the model's outcome on a platform (platform-model.js), as
@@ -96,4 +98,4 @@ function from_encoding(format_name, hex) {
     return hex_text(encoding.decode(format_named(format_name), BigInt(`0x${hex}`)));
 }
 
-export { answer, has_code, from_encoding, exact_text, hex_digits };
+export { answer, has_code, from_encoding, exact_text, code_digits, hex_digits };

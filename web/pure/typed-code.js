@@ -5,34 +5,37 @@
 // platform's conversion reads that text as the very code: some codes are read from no text, and
 // the words here say why. Nothing here touches the page.
 import * as encoding from './encoding.js';
+import { code_digits } from './model-facts.js';
 
 const hex_digit = /^[0-9a-f]$/i;
 
 // What a typed text holds, for a format of `name` (the type's name, "float"): { hex } once it
 // is a whole code, in lower case; { partial: true } while it is the start of one; { problem }
 // in words for a text that is no code. `ended` says that the visitor is done (Enter): a start
-// of a code is then too short.
+// of a code is then too short. A code is written two hex digits a byte, as its Bytes and In
+// memory lines write it; FP4's four bits are taken in one digit as well.
 function read_code(format, name, typed, ended = false) {
-    const wanted = Math.ceil(format.bits / 4);
+    const wanted = code_digits(format);
+    const whole = [wanted, Math.ceil(format.bits / 4)];
     const digits = typed.replace(/\s+/g, '').replace(/^0x/i, '');
     const stray = [...digits].find((c) => !hex_digit.test(c));
     const count = (n) => `${n} hex digit${n === 1 ? '' : 's'}`;
     if (stray !== undefined) {
         return { problem: `“${stray}” is not a hex digit: a code is written with 0 to 9 and a to f.` };
     }
-    if (digits.length > wanted || (ended && digits.length < wanted)) {
+    if (digits.length > wanted || (ended && !whole.includes(digits.length))) {
         return { problem: `${count(digits.length)}: the ${name}'s code has ${count(wanted)}.` };
     }
-    if (digits.length < wanted) {
+    if (!whole.includes(digits.length)) {
         return { partial: true };
     }
     // FP6's six bits in two hex digits: the top two are none of the code's
     if (BigInt(`0x${digits}`) >> BigInt(format.bits) !== 0n) {
-        const top = ((1n << BigInt(format.bits)) - 1n).toString(16);
+        const top = ((1n << BigInt(format.bits)) - 1n).toString(16).padStart(wanted, '0');
         return { problem: `${digits.toLowerCase()} has more than ${format.bits} bits: the ${name}'s code runs ` +
             `from ${'0'.repeat(wanted)} to ${top}.` };
     }
-    return { hex: digits.toLowerCase() };
+    return { hex: digits.toLowerCase().padStart(wanted, '0') };
 }
 
 // Why no text is read as the code `hex` of the format, when its value's text is read as `got`
@@ -69,7 +72,6 @@ function why_unread(format, hex, text, got) {
 }
 
 // A code as the Bytes line shows it: its bytes apart.
-// A code as Bytes shows it, its bytes apart (FP4's one digit alone).
-const spaced = (hex) => (hex.length < 2 ? hex : hex.match(/../g).join(' '));
+const spaced = (hex) => (hex.match(/../g) ?? []).join(' ');
 
 export { read_code, why_unread, spaced };
