@@ -25,6 +25,8 @@ What a row checks is one of:
   the page widened again, and a 0 added to the text: the box is LINES lines high;
 - ("box_after_key", SELECTOR, KEY, TEXT): after KEY with the focus on SELECTOR, the box holds
   TEXT;
+- ("told_after", CLICK, SELECTOR, WORDS): after a click on CLICK, and the page drawn, the
+  element's text holds WORDS;
 - ("described", SELECTOR, WORDS): the element's accessible description (the text of the
   elements its aria-describedby names) holds WORDS;
 - ("box_after_steps", CLICKS, KEYS, TEXT): after a click on each of CLICKS in turn, then KEYS
@@ -179,6 +181,21 @@ CHECKS = [
     ("FP6 E3M2's largest in its table", "0.1", 1280, ("says", '#e3m2-values td[data-code="1f"]', "28")),
     ("FP6 E2M3's table, a row a fraction field and a column an exponent field", "0.1", 1280,
      ("says", '#e2m3-values tbody tr:nth-child(4) td:nth-of-type(3)', "2.75")),
+    # What became of the text, said in the rows of the formats the page works out.
+    ("E2M3 saturated, said in its row", "464", 380, ("says", "#e2m3-note", "saturated: past the largest value")),
+    ("FP4 saturated, said in its row", "464", 1280, ("says", "#e2m1-note", "saturated: past the largest value")),
+    ("E4M3's NaN past the largest, and its 448, in its row", "500", 1280,
+     ("says", "#e4m3-note", "past the largest value, 448, which a saturating conversion gives")),
+    ("FP4's underflow to zero, said in its row", "0.1", 380, ("says", "#e2m1-note", "underflow: too small, stored as zero")),
+    ("nothing read, said in the rows", "\u200b1.5", 1280, ("says", "#e4m3-value", "nothing read")),
+    ("nothing read, said in the half-precision rows", "\u200b1.5", 380, ("says", "#f16-value", "nothing read")),
+    ("binary16's stored value in its row", "0.1", 1280, ("says", "#f16-value", "0.0999755859375")),
+    ("bfloat16's overflow in its row", "1e39", 380, ("says", "#bf16-note", "past the largest value")),
+    # An infinity or a NaN has no error, and a NaN keeps its sign.
+    ("E2M3's -inf has no error", "-inf", 1280, ("says", "#e2m3-error", "none to give for infinity")),
+    ("a negative NaN in full", "-nan", 380, ("attribute", "#f16-exact", "data-value", "-nan")),
+    ("a negative NaN's shortest text", "-nan", 1280, ("says", "#e4m3-shortest-text", "-nan")),
+    ("FP4 in memory: one byte, no order", "5", 1280, ("says", "#e2m1-memory-note", "one byte, as in Bytes")),
     # The line in memory in words.
     ("m68k's unused bytes in memory named", "#0.1&on=m68k-linux-gnu", 1280,
      ("says", "#ld-memory-note", "the 2 bytes after the sign and exponent are the format's 16 unused bits, as in Bytes")),
@@ -244,6 +261,16 @@ CHECKS = [
     ("an FP4's one digit typed", "1", 1280, ("code_typed", "e2m1", "f", "-0x1.8p+2", "0f")),
     ("an FP6 code past its six bits", "1", 1280, ("code_refused", "e2m3", "40", "40 has more than 6 bits")),
     ("an E5M2 NaN's payload", "1", 380, ("code_refused", "e5m2", "7d", "has a payload or is signalling")),
+    ("an E5M2 NaN refused in the format's words", "1", 1280,
+     ("code_refused", "e5m2", "7d", "No text is read as 7d by the page's rounding to FP8 E5M2: a NaN")),
+    ("a _Float16 NaN refused in its words", "1", 380, ("code_refused", "f16", "7e01", "by the page's rounding to _Float16")),
+    # A bit flip that gives a NaN no text is read as says so.
+    ("a float's flip to a signalling NaN", "inf", 1280,
+     ("told_after", '#f-bits [data-bit="0"]', "#f-encoding-note",
+      "No text is read as 7f 80 00 01 on WebAssembly, emscripten's musl: a NaN is read only as the quiet NaN")),
+    ("an E5M2 flip to a NaN with a payload", "inf", 380,
+     ("told_after", '#e5m2-bits [data-bit="0"]', "#e5m2-encoding-note",
+      "No text is read as 7d by the page's rounding to FP8 E5M2")),
     ("a code's letter that is not hex", "1", 380, ("code_refused", "d", "3ff0g", "\u201cg\u201d is not a hex digit")),
     ("a code too long", "1", 1280, ("code_refused", "f", "3f8000000", "9 hex digits: the float's code has 8 hex digits.")),
     ("a code too short, on Enter", "1", 1280, ("code_refused", "f", "3f80\n", "4 hex digits: the float's code has 8")),
@@ -397,6 +424,16 @@ def wrong(page, check):
         page.wait_done(page.script("return document.getElementById('number').value"))
         fragment = page.script("return location.hash")
         return None if fragment == words else f"after {triplet} is chosen the link ends {fragment!r}"
+    if how == "told_after":
+        click, selector, words = what
+        page.script(OPEN_AND_DRAW, click)
+        page.wait_until("it drew the opened inspector", "return window.drawn_after_open")
+        page.script("const r = document.querySelector(arguments[0]).getBoundingClientRect();"
+                    "scrollBy(0, r.top - innerHeight / 2);", click)
+        box = box_after(page, lambda: page.driver.click(click))
+        page.wait_done(box)
+        told = " ".join(page.script("return document.querySelector(arguments[0]).textContent", selector).split())
+        return None if words in told else f"after a click on {click} {selector} says {told!r}"
     if how == "box_after_steps":
         clicks, keys, text = what
         page.script(OPEN_AND_DRAW, clicks[0])

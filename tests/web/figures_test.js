@@ -223,3 +223,21 @@ test('a rule of the page\'s library in its notes names that library alone, and -
     assert.deepStrictEqual(notes, ['A rule of musl 1.2.2, as emscripten ships it: -nan is written as nan. Here strtof ' +
         'returned a positive NaN for a text that begins with a minus sign, and musl\'s printf writes it as nan.']);
 });
+
+test('an infinity or a NaN, read or stored, has no error to give, and a NaN keeps its sign in every line', () => {
+    // [size, text, the class of the number read, its value in full, its shortest text]
+    const readings = [
+        ['e2m3', '-inf', 'infinity', '-7.5', '-7.5'], // saturated: a finite value for an infinity read
+        ['e4m3', 'inf', 'infinity', 'nan', 'nan'],
+        ['e4m3', '-nan', 'nan', '-nan', '-nan'],
+        ['f16', '-nan', 'nan', '-nan', '-nan'],
+        ['f16', '1e9', null, 'inf', 'inf'], // a finite number read, stored as infinity
+        ['bf16', '0.1', null, '0.10009765625', '0.1'],
+    ];
+    for (const [size, text, read_class, exact, shortest] of readings) {
+        const facts = model_facts.answer(figures.types[size].format.name, text);
+        const figure = figures.of(size, text, facts);
+        assert.deepStrictEqual([figure.read_class, facts.exact, figure.shortest], [read_class, exact, shortest],
+            `${size} ${text}`);
+    }
+});

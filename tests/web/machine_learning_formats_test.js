@@ -12,6 +12,7 @@ import * as exact_decimal from '../../web/pure/exact-decimal.js';
 import * as figures from '../../web/pure/figures.js';
 import { interval_words } from '../../web/pure/inspection-words.js';
 import * as model_facts from '../../web/pure/model-facts.js';
+import { correctly_rounded } from '../../web/pure/platform-model.js';
 import { read_code, why_unread } from '../../web/pure/typed-code.js';
 import { tabled, value_table } from '../../web/pure/value-tables.js';
 
@@ -209,5 +210,30 @@ test('the tables of every value: FP6 and FP4, the field of more bits down the ro
         assert.deepStrictEqual([...codes].sort((a, b) => a - b), [...Array(2 ** (format(name).bits - 1)).keys()], name);
         assert.ok(table.columns.length <= 4, name);
         assert.deepStrictEqual(flat.map((cell) => cell.value), codes.map((code) => value_of(name, code)), name);
+    }
+});
+
+test('a row says what became of the text beside its value: saturated, past the largest, or stored as zero', () => {
+    // [size, text, the row's note]
+    const cases = [
+        ['e2m3', '464', 'saturated: past the largest value'],
+        ['e2m1', '-464', 'saturated: past the largest value'],
+        ['e2m3', 'inf', 'saturated: past the largest value'],
+        ['e4m3', '500', 'past the largest value, 448, which a saturating conversion gives'],
+        ['e4m3', '-inf', 'past the largest value, -448, which a saturating conversion gives'],
+        ['e4m3', '464', null], // the tie below the threshold goes to 448
+        ['e5m2', '61440', 'past the largest value, 57344, which a saturating conversion gives'],
+        ['e5m2', 'inf', null], // an infinity read and stored
+        ['f16', '1e9', 'past the largest value, 65504'],
+        ['e2m1', '0.1', 'underflow: too small, stored as zero'],
+        ['e2m1', '-0.25', 'underflow: too small, stored as zero'], // a tie, to the even 0
+        ['e2m1', '0.2500001', null],
+        ['e2m1', '0', null],
+        ['bf16', '1e-50', 'underflow: too small, stored as zero'],
+        ['e4m3', 'nan', null],
+    ];
+    for (const [size, text, note] of cases) {
+        assert.strictEqual(figures.row_note(size, correctly_rounded(figures.types[size].format.name, text)), note,
+            `${size} ${text}`);
     }
 });

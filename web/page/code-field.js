@@ -8,9 +8,9 @@ import { code_digits } from '../pure/model-facts.js';
 import { read_code, spaced, why_unread } from '../pure/typed-code.js';
 
 // The field in the inspector's parts `own` (encoding, its label and its note), for a type named
-// `name`: format() is the format it shows now; read(hex, format) gives { text, got, platform }
-// (the text of the code's value, the code the platform reads it as, and the platform's name),
-// or a message when it cannot be read now; move(text) puts a text in the box.
+// `name`: format() is the format it shows now; read(hex, format) gives { text, got, where }
+// (the text of the code's value, the code the platform reads it as, and where: "on" the
+// platform), or a message when it cannot be read now; move(text) puts a text in the box.
 function create_code_field(own, { name, format, read, move }) {
     const field = own.encoding;
     own['encoding-label'].htmlFor = field.id;
@@ -34,9 +34,9 @@ function create_code_field(own, { name, format, read, move }) {
             return;
         }
         const got = read(typed.hex, format());
-        const why = typeof got === 'string' ? got : why_unread(format(), typed.hex, got.text, got.got);
+        const why = unread_words(format(), typed.hex, got);
         if (why !== null) {
-            say(own, typeof got === 'string' ? why : `No text is read as ${spaced(typed.hex)} on ${got.platform}: ${why}.`);
+            say(own, why);
             put_back();
             return;
         }
@@ -67,10 +67,39 @@ function create_code_field(own, { name, format, read, move }) {
     say(own, null);
 }
 
-// The line beside the field: why its code is not taken, or nothing.
-function say(own, problem) {
+// Why no text is read as the code hex of the format, in words, where read(hex)'s answer `got`
+// is another code, or a message; null where it is read as the code itself.
+function unread_words(format, hex, got) {
+    if (typeof got === 'string') {
+        return got;
+    }
+    const why = why_unread(format, hex, got.text, got.got);
+    return why === null ? null : `No text is read as ${spaced(hex)} ${got.where}: ${why}.`;
+}
+
+// A bit flipped to the code hex of the format, which read(hex) answered with `got`: the box takes
+// the text of its value (move), and where that text is read as another code (a NaN's payload
+// dropped), the line beside the field says so while the box holds it. False where the code
+// cannot be read now, which the line says.
+function take_flip(own, format, hex, got, move) {
+    const why = unread_words(format, hex, got);
+    if (typeof got === 'string') {
+        say(own, why);
+        return false;
+    }
+    own.told = why === null ? null : { text: got.text, words: `${why} The box holds ${got.text}, read as ${spaced(got.got)}.` };
+    move(got.text);
+    if (document.activeElement !== own.encoding) {
+        say(own, own.told?.words ?? null, false);
+    }
+    return true;
+}
+
+// The line beside the field: why its code is not taken (the field then marked invalid), what a
+// bit flip gave, or nothing.
+function say(own, problem, invalid = problem !== null) {
     const field = own.encoding;
-    if (problem === null) {
+    if (!invalid) {
         field.removeAttribute('aria-invalid');
     } else {
         field.setAttribute('aria-invalid', 'true');
@@ -92,8 +121,11 @@ function show_code_field(own) {
     }
     if (document.activeElement !== own.encoding) {
         own.encoding.value = '';
-        say(own, null);
+        if (own.told?.text !== own.box.value) {
+            own.told = null;
+        }
+        say(own, own.told?.words ?? null, false);
     }
 }
 
-export { create_code_field, show_code_field };
+export { create_code_field, show_code_field, take_flip };

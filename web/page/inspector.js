@@ -13,20 +13,16 @@ import { step_of } from '../pure/steps.js';
 import { spaced } from '../pure/typed-code.js';
 import { quoted } from '../pure/verdict.js';
 import { create_bits, lay_bits, show_bits } from './bit-strip.js';
-import { create_code_field, show_code_field } from './code-field.js';
+import { create_code_field, show_code_field, take_flip } from './code-field.js';
 import * as digits from './digits.js';
 
 const types = figures.types;
 const parts = {};
 
-// The encoding's text: from_encoding(hex, size, format name) gives the text of the value whose
-// encoding is hex, which the page works out (set_encoder).
-let from_encoding = null;
-
 // The inspector of a size, made from the page's template under its row; `shortest` is the element
 // beside the row that shows its shortest text, and `box` the page's number box. move(size, text)
 // is called with the text of a value that a step, a bit flip or a typed code asks for;
-// read_typed(size, hex, format) reads a typed code (code-field.js).
+// read_typed(size, hex, format) reads a typed code or a flipped bit's (code-field.js).
 function create(size, { template, row, shortest, box, move, read_typed }) {
     const type = types[size];
     const element = template.content.firstElementChild.cloneNode(true);
@@ -41,8 +37,9 @@ function create(size, { template, row, shortest, box, move, read_typed }) {
         if (own.facts === null) {
             return false;
         }
-        move(size, from_encoding(flipped(own.facts.bytes, bit), size, own.bits_type.format.name));
-        return true;
+        const hex = flipped(own.facts.bytes, bit);
+        return take_flip(own, own.bits_type.format, hex, read_typed(size, hex, own.bits_type.format),
+            (text) => move(size, text));
     });
     create_code_field(own, { name: type.name, format: () => own.bits_type.format,
         read: (hex, format) => read_typed(size, hex, format), move: (text) => move(size, text) });
@@ -281,8 +278,9 @@ function show_encoding(own, { type, facts, bits, shared, memory: figure_memory, 
     show_code_field(own);
 }
 
-// The error, exactly and in units in the last place.
-function show_error(own, { facts, finite, error, ulps, u }) {
+// The error, exactly and in units in the last place; none where the number read or the value
+// stored is an infinity or a NaN (a saturating format stores a finite value for inf).
+function show_error(own, { facts, finite, error, ulps, u, read_class }) {
     if (error !== null) {
         const error_text = exact_decimal.text_of(error);
         put(own, { error: error_text, ulps });
@@ -291,9 +289,9 @@ function show_error(own, { facts, finite, error, ulps, u }) {
         return;
     }
     put(own, { error: '', ulps: '' });
-    digits.show(own.error, finite && facts.length > 0
-        ? 'the read number is too long to write out in full'
-        : facts.length === 0 ? 'nothing read' : `none to give for ${class_words[facts.class]}`);
+    digits.show(own.error, facts.length === 0 ? 'nothing read'
+        : finite && read_class === null ? 'the read number is too long to write out in full'
+            : `none to give for ${class_words[read_class ?? facts.class]}`);
     set_text(own.ulps, '');
 }
 
@@ -344,8 +342,4 @@ function neighbour(size, up) {
 
 const type_name = (size) => types[size].name;
 
-function set_encoder(f) {
-    from_encoding = f;
-}
-
-export { create, show, clear, neighbour, type_name, set_encoder };
+export { create, show, clear, neighbour, type_name };

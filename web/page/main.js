@@ -14,7 +14,7 @@ import { once_a_frame } from '../pure/frames.js';
 import { facts_of, fields_of } from '../pure/inspection.js';
 import * as model_facts from '../pure/model-facts.js';
 import { lines_on } from '../pure/platform-lines.js';
-import { written } from '../pure/platform-model.js';
+import { correctly_rounded, written } from '../pure/platform-model.js';
 import * as verdict from '../pure/verdict.js';
 import { box_fitting } from './box-fitting.js';
 import { copy_buttons } from './copy.js';
@@ -212,8 +212,9 @@ function inspect_text() {
         const target = platform_named.target(chosen_platform());
         const read = worked_out.map((size) => {
             const { name } = figures.types[size].format;
-            const facts = model_facts.has_code(name, text) ? model_facts.answer(name, text) : null;
-            show_value(size, facts, figures.types[size].name);
+            const rounded = correctly_rounded(name, text);
+            const facts = model_facts.has_code(name, text) ? model_facts.answer(name, text, null, rounded) : null;
+            show_value(size, facts, figures.types[size].name, facts === null ? null : figures.row_note(size, rounded));
             return facts === null ? inspector.clear(size) : inspector.show(size, text, facts, target);
         });
         if (target.triplet === figures.own_platform) {
@@ -262,8 +263,9 @@ function encoding_text(hex, size, format) {
     return tool.from_encoding(hex, size);
 }
 
-// A code typed in a size's inspector (code-field.js): the text of its value, and the code that the
-// chosen platform's conversion reads that text as, or why it cannot be read now.
+// A code typed in a size's inspector, or a bit flip's (code-field.js): the text of its value, the
+// code that the chosen platform's conversion reads that text as, and where it is read, or why it
+// cannot be read now.
 function read_typed(size, hex, format) {
     const own = chosen_platform() === figures.own_platform && !worked_out.includes(size);
     if (own && tool.tool() === null) {
@@ -279,7 +281,9 @@ function read_typed(size, hex, format) {
     } else {
         got = model_facts.answer(format.name, text, written(target.triplet, size, text, state.digits[size]));
     }
-    return { text, got: got.bytes, platform: target.name };
+    // where it is read: a format the page works out itself is read by its own rounding
+    const where = worked_out.includes(size) ? `by the page's rounding to ${inspector.type_name(size)}` : `on ${target.name}`;
+    return { text, got: got.bytes, where };
 }
 
 // The platform whose lines the rows show: the page's own run, or the model of another. Its
@@ -371,7 +375,6 @@ const wide = matchMedia('(min-width: 34rem)').matches;
 const template = element('inspector');
 create_format_rows(element('machine-learning-rows'), platforms.machine_learning_formats, figures.types);
 create_value_tables(element('value-tables'), platforms.machine_learning_formats, figures.types);
-inspector.set_encoder(encoding_text);
 for (const size of [...sizes, ...worked_out]) {
     const row = sizes.includes(size) ? rows[size].closest('.row') : element(`${size}-row`);
     inspector.create(size, { template, row, shortest: element(`${size}-shortest`), box, move, read_typed }).open =

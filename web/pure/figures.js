@@ -212,14 +212,14 @@ function line_points(facts, stored, interval, typed_value) {
     return points;
 }
 
-// The shortest text that reads back as the value, in plain form: "inf" or "nan" for those;
-// null when nothing was read.
+// The shortest text that reads back as the value, in plain form: "inf" or "nan" for those, with
+// their sign; null when nothing was read.
 function shortest_of(facts, stored, interval) {
     if (facts.length === 0) {
         return null;
     }
     if (stored === null) {
-        return facts.class === 'nan' ? 'nan' : facts.sign === '-' ? '-inf' : 'inf';
+        return `${facts.sign === '-' ? '-' : ''}${facts.class === 'nan' ? 'nan' : 'inf'}`;
     }
     return shortest_text.of(stored, interval.prev, interval.next, interval.even);
 }
@@ -282,6 +282,25 @@ function saturated_of(type, text) {
     return { value, words };
 }
 
+// What the row of a format that the page works out says of what became of the text, beside
+// its value, from the text's rounding (platform-model.js's correctly_rounded): past the largest
+// value, saturated, or where the format does not saturate an infinity or E4M3's NaN, with the
+// largest that a saturating conversion gives; a number too small for the format, stored as
+// zero; null where the value says it all.
+function row_note(size, rounded) {
+    const { format } = types[size];
+    if (rounded.beyond) {
+        if (format.beyond_largest === 'largest') {
+            return 'saturated: past the largest value';
+        }
+        const largest = exact_decimal.text_of(exact_decimal.of_binary(largest_of(format)));
+        const signed = rounded.number.negative ? `-${largest}` : largest;
+        return `past the largest value, ${signed}` + (format.beyond_largest === undefined ? ''
+            : ', which a saturating conversion gives');
+    }
+    return rounded.tiny ? 'underflow: too small, stored as zero' : null;
+}
+
 // What a row shows beside it of an inspection, without the rest of its figures (the error and
 // the number line, which take the longest for a long text): the value's class, its report and
 // its shortest text, with what those are worked out from.
@@ -304,7 +323,10 @@ function of(size, text, facts, target = own) {
     const bits = bits_of(facts.bytes).slice(-type.bits); // FP6's six of two hex digits' eight
     const biased = parseInt(bits.slice(1, 1 + type.exponent_bits), 2);
     const { error, ulps, typed_value } = error_of(facts, read, stored, binary, u);
+    // the class of a number read that is no finite number: infinity or NaN, which have no error
+    const read_kind = read_number(read).kind;
     const figure = {
+        read_class: read_kind === 'infinity' || read_kind === 'nan' ? read_kind : null,
         shortest, type, facts, finite, read, rest: text.slice(facts.length), report, bits,
         biased, u, stored, error, ulps, typed_value, interval,
         shared: typed_value === null ? 0 : shared_length(facts.exact, exact_decimal.text_of(typed_value)),
@@ -318,4 +340,4 @@ function of(size, text, facts, target = own) {
     return figure;
 }
 
-export { own_platform, types, type_on, memory_of, memory_words, brief, of };
+export { own_platform, types, type_on, memory_of, memory_words, brief, of, row_note };

@@ -27,14 +27,14 @@ function kind_of(format, value) {
     return top < format.min_exponent - 1 ? 'subnormal' : 'normal';
 }
 
-// In full, as printf writes it: no exponent, no trailing zeros; inf, -inf or nan; none for no
+// In full, as printf writes it: no exponent, no trailing zeros; inf, -inf, nan or -nan; none for no
 // value (no neighbour past the largest of a format with no infinity).
 function exact_text(value) {
     if (value === null) {
         return 'none';
     }
     if (value.kind !== undefined) {
-        return value.kind === 'nan' ? 'nan' : value.negative ? '-inf' : 'inf';
+        return `${value.negative ? '-' : ''}${value.kind === 'nan' ? 'nan' : 'inf'}`;
     }
     const text = exact_decimal.text_of(exact_decimal.of_binary({ m: value.m, e: value.e }));
     return value.negative ? `-${text}` : text;
@@ -66,11 +66,12 @@ const code_digits = (format) => 2 * Math.ceil(format.bits / 8);
 const hex_digits = (format, bits) => bits.toString(16).padStart(code_digits(format), '0');
 
 // The facts of text in the format, as the module gives its own (read by inspection.js); the value
-// correctly rounded, or, given the model's outcome on a platform (platform-model.js), as
-// that platform's C library returns it, with ERANGE where the outcome is out of range.
-function answer(format_name, text, written = null) {
+// correctly rounded (or as `rounded`, correctly_rounded's answer for the text, already has it),
+// or, given the model's outcome on a platform (platform-model.js), as that platform's C library
+// returns it, with ERANGE where the outcome is out of range.
+function answer(format_name, text, written = null, rounded = null) {
     const format = format_named(format_name);
-    const { number, value } = written === null ? correctly_rounded(format_name, text)
+    const { number, value } = written === null ? rounded ?? correctly_rounded(format_name, text)
         : { number: written.number, value: written.value ?? { negative: false, m: 0n, e: 0 } };
     const erange = written !== null && written.status === 2 && number.length > 0;
     const bits = encoding.encode(format, value);

@@ -267,7 +267,9 @@ function written(triplet, size, text, digits) {
 }
 
 // The value that correct rounding gives text in a format, as a compiler stores a literal: ties
-// to even, subnormals, and infinity from the overflow threshold; with what was read.
+// to even, subnormals, and infinity from the overflow threshold; with what was read, whether it
+// was past the largest value (beyond), and whether a number that is not zero was stored as zero
+// (tiny).
 function correctly_rounded(format_name, text) {
     const format = format_named(format_name);
     const number = read(text);
@@ -284,12 +286,13 @@ function correctly_rounded(format_name, text) {
     const exact = exact_value(number, { rules: [] }, format);
     if (exact === 'huge' || exact === 'tiny' || exact.num === 0n) {
         return exact === 'huge' ? { number, value: beyond_largest(format, negative), beyond: true }
-            : { number, value: { negative, m: 0n, e: 0 } };
+            : { number, value: { negative, m: 0n, e: 0 }, tiny: exact === 'tiny' };
     }
     const r = rounding(exact.num, exact.den, format);
     const largest = largest_of(format);
     const beyond = r.rounded_exp > format.max_exponent || compare(r.rounded.m, r.rounded.e, largest.m, largest.e) > 0;
-    return { number, value: beyond ? beyond_largest(format, negative) : { negative, m: r.stored.m, e: r.stored.e }, beyond };
+    return { number, value: beyond ? beyond_largest(format, negative) : { negative, m: r.stored.m, e: r.stored.e }, beyond,
+        tiny: r.stored.m === 0n };
 }
 
 // What a conversion that does not saturate gives past a format's largest finite value (beyond
