@@ -7,6 +7,7 @@ import assert from 'node:assert';
 import * as platform_model from '../../web/pure/platform-model.js';
 import { message, size_named, sizes } from '../../web/pure/command.js';
 import * as figures from '../../web/pure/figures.js';
+import * as model_facts from '../../web/pure/model-facts.js';
 import { platforms } from '../../web/pure/description.js';
 
 const digits = Object.fromEntries(sizes.map((size) => [size, size_named(size).digits]));
@@ -52,6 +53,9 @@ const cases = [
     ['musl reads a hexadecimal tail at its round bit as a tie', 'wasm32-emscripten', 'ld', `0x1.${'0'.repeat(27)}11p112`,
         '5192296858534827628530496329220098.00000000000000000000000'],
     ['musl rounds 0.1 correctly', 'wasm32-emscripten', 'd', '0.1', '0.1000000000000000056'],
+    ['mingw-w64 stores nan(0x800000) as a float with no fraction: the infinity', 'x86_64-w64-mingw32', 'f',
+        'nan(0x800000)', 'inf'],
+    ['glibc keeps its payload below the quiet bit, a NaN', 'x86_64-linux-gnu', 'f', 'nan(0x800000)', 'nan'],
 ];
 
 for (const [what, target, size, text, line] of cases) {
@@ -63,6 +67,50 @@ for (const [what, target, size, text, line] of cases) {
             assert.strictEqual(got.status, 0);
             assert.ok(got.text.startsWith(line), `${got.text} does not begin with ${line}`);
         }
+    });
+}
+
+// How each platform stores a NaN and an infinity, as its memory dump has them (check_memory.js
+// holds the model against those dumps), worked out from the layouts by hand: the sign, the
+// exponent of all ones, the integer bit where it is stored, the quiet bit and the payload.
+const stored = [
+    // [what, target, size, text, the code in hex, the most significant digit first]
+    ['glibc keeps the payload below the quiet bit', 'x86_64-linux-gnu', 'f', 'nan(0x5)', '7fc00005'],
+    ['decimal, as strtoull reads it', 'aarch64-linux-gnu', 'd', 'nan(5)', '7ff8000000000005'],
+    ['octal, as strtoull reads it', 's390x-linux-gnu', 'f', 'nan(010)', '7fc00008'],
+    ['only the bits below the quiet bit', 'x86_64-linux-gnu', 'f', 'nan(0x7fffff)', '7fffffff'],
+    ['so the quiet bit alone is no payload', 'x86_64-linux-gnu', 'f', 'nan(0x400000)', '7fc00000'],
+    ['at most 2^64 - 1', 'aarch64-linux-gnu', 'ld', 'nan(0x10000000000000000)', '7fff800000000000ffffffffffffffff'],
+    ['x87\'s integer bit set', 'i686-linux-gnu', 'ld', '-nan(0x5)', 'ffffc000000000000005'],
+    ['a sequence that is no integer gives the default NaN', 'x86_64-linux-gnu', 'd', 'nan(0x5z)', '7ff8000000000000'],
+    ['riscv64 keeps the sign in memory that its printf drops', 'riscv64-linux-gnu', 'f', '-nan', 'ffc00000'],
+    ['a pair\'s NaN has a zero of its sign beside it', 'powerpc64le-linux-gnu', 'ld', '-nan(0x5)',
+        'fff80000000000058000000000000000'],
+    ['a pair\'s infinity +0', 'powerpc64le-linux-gnu', 'ld', '-inf', 'fff00000000000000000000000000000'],
+    ['m68k\'s NAN is all ones', 'm68k-linux-gnu', 'f', 'nan', '7fffffff'],
+    ['in every size', 'm68k-linux-gnu', 'ld', '-nan', 'ffff0000ffffffffffffffff'],
+    ['nan() is built: quiet, no payload', 'm68k-linux-gnu', 'd', 'nan()', '7ff8000000000000'],
+    ['so is a payload, with the integer bit', 'm68k-linux-gnu', 'ld', 'nan(0x5)', '7fff0000c000000000000005'],
+    ['but not from a sequence that is no integer', 'm68k-linux-gnu', 'f', 'nan(abc)', '7fffffff'],
+    ['m68k\'s infinity has the integer bit clear', 'm68k-linux-gnu', 'ld', 'inf', '7fff00000000000000000000'],
+    ['mingw-w64 keeps the sign in memory that its printf drops', 'x86_64-w64-mingw32', 'd', '-nan', 'fff8000000000000'],
+    ['and a payload without the quiet bit', 'x86_64-w64-mingw32', 'f', 'nan(0x5)', '7f800005'],
+    ['as x87\'s whole significand, the integer bit clear', 'x86_64-w64-mingw32', 'ld', 'nan(0x5)', '7fff0000000000000005'],
+    ['in hex digits, always', 'x86_64-w64-mingw32', 'f', 'nan(010)', '7f800010'],
+    ['its first 8, for a float', 'x86_64-w64-mingw32', 'f', 'nan(0x123456789)', '7fb45678'],
+    ['1 for a payload of 0', 'x86_64-w64-mingw32', 'd', 'nan(0)', '7ff0000000000001'],
+    ['read with no closing parenthesis', 'x86_64-w64-mingw32', 'd', 'nan(0x5', '7ff0000000000005'],
+    ['no digit: the default NaN', 'x86_64-w64-mingw32', 'd', 'nan(0x)', '7ff8000000000000'],
+    ['musl drops the payload', 'wasm32-emscripten', 'f', 'nan(0x5)', '7fc00000'],
+    ['and the sign, in memory', 'wasm32-emscripten', 'ld', '-nan', '7fff8000000000000000000000000000'],
+    ['but not an infinity\'s', 'wasm32-emscripten', 'ld', '-inf', 'ffff0000000000000000000000000000'],
+];
+
+for (const [what, target, size, text, code] of stored) {
+    test(`${what}: ${text} as ${size} on ${target} is stored as ${code}`, () => {
+        const format = platforms.targets.find((t) => t.triplet === target).sizes[size].format;
+        const got = model_facts.answer(format, text, platform_model.written(target, size, text, digits[size]));
+        assert.strictEqual(got.bytes, code);
     });
 }
 

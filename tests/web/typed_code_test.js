@@ -9,7 +9,6 @@ import { size_named, sizes } from '../../web/pure/command.js';
 import { platform_named, platforms } from '../../web/pure/description.js';
 import * as encoding from '../../web/pure/encoding.js';
 import { largest_of } from '../../web/pure/format-values.js';
-import { rules_of, nan_signs } from '../../web/pure/library-rules.js';
 import * as model_facts from '../../web/pure/model-facts.js';
 import { written } from '../../web/pure/platform-model.js';
 import { read_code, why_unread } from '../../web/pure/typed-code.js';
@@ -42,19 +41,24 @@ for (const [name, text, ended, expected] of typed) {
 // [format, code, the code its text is read as, why none is read as it (a part of the words)]
 const unread = [
     ['binary32', '3dcccccd', '3dcccccd', null],
-    ['binary32', 'ffc00000', '7fc00000', '-nan, the text of its value, is read as 7f c0 00 00'], // a sign dropped
-    ['binary32', '7fc00001', '7fc00000', 'has a payload or is signalling'],
-    ['binary32', '7f800001', '7fc00000', 'has a payload or is signalling'], // a signalling NaN
+    ['binary32', 'ffc00000', '7fc00000', '-nan, the text of its value, is read as 7f c0 00 00: the C library stores -nan as nan'],
+    ['binary32', '7fc00001', '7fc00000', 'nan(0x400001), the text of its value, is read as 7f c0 00 00: the C library keeps no payload'],
+    ['binary32', '7f800001', '7fc00000', 'nan(0x1), the text of its value, is read as 7f c0 00 00: this NaN is signalling'],
+    ['binary32', '7f800001', '7fc00001', 'is read as 7f c0 00 01: this NaN is signalling'], // glibc sets the quiet bit
+    ['binary32', 'ff800005', 'ffc00005', '-nan(0x5), the text of its value, is read as ff c0 00 05: this NaN is signalling'],
+    ['binary64', '7ff8000000000005', '7ff8000000000004', 'keeps only part of this payload'],
     ['x87', '3fff0000000000000000', '3ffe8000000000000000', 'an unnormal'], // 1's exponent, no integer bit
     ['x87', '00008000000000000000', '00018000000000000000', 'integer bit disagrees'], // a pseudo-denormal
     ['x87', '7fff0000000000000000', '7fff8000000000000000', 'integer bit disagrees'], // a pseudo-infinity
     ['x87', '7fff4000000000000000', '7fffc000000000000000', 'integer bit disagrees'], // a pseudo-NaN
-    ['x87', '7fff8000000000000001', '7fffc000000000000000', 'has a payload or is signalling'],
+    ['x87', '7fff8000000000000001', '7fffc000000000000000', 'nan(0x8000000000000001), the text of its value, is read as 7f ff c0 00 00 00 00 00 00 00: this NaN is signalling'],
+    ['x87', '7fff0000000000000005', '7fffc000000000000005', 'integer bit disagrees'], // mingw-w64's nan(5), read on glibc
     ['m68k-extended', '3fff00018000000000000000', '3fff00008000000000000000', 'its 16 unused bits'],
     ['double-double', '3ff00000000000003ff0000000000000', '40000000000000000000000000000000', 'not so'], // 1 + 1
     ['double-double', '3ff0000000000000bff0000000000000', '00000000000000000000000000000000', 'not so'], // 1 - 1
     ['double-double', '7ff80000000000003ff0000000000000', '7ff80000000000000000000000000000', 'not so'], // NaN beside 1
-    ['double-double', '7ff80000000000010000000000000000', '7ff80000000000000000000000000000', 'has a payload'],
+    ['double-double', '7ff80000000000010000000000000000', '7ff80000000000000000000000000000', 'nan(0x8000000000001), the text of its value, is read as 7f f8 00 00 00 00 00 00 00 00 00 00 00 00 00 00: the C library keeps no payload'],
+    ['double-double', 'fff80000000000008000000000000000', '7ff80000000000000000000000000000', 'the C library stores -nan as nan'],
     // 1 + 2^-1074: in the form, but beyond the 106 bits that glibc rounds a text to
     ['double-double', '3ff00000000000000000000000000001', '3ff00000000000000000000000000000', 'is read as 3f f0 00'],
 ];
@@ -73,7 +77,7 @@ for (const [name, code, got, why] of unread) {
 
 // The codes at a format's edges, and the odd ones, by name: [name, code, read back (true), or
 // the words that say why not].
-function edge_codes(of, nan_sign_kept) {
+function edge_codes(of, nan_sign_kept, payload_kept) {
     const hex = (bits) => bits.toString(16).padStart(of.bits / 4, '0');
     const code = (value) => hex(encoding.encode(of, value));
     const { lowest, pair, explicit } = encoding.layout(of);
@@ -89,7 +93,7 @@ function edge_codes(of, nan_sign_kept) {
         ['-infinity', code({ negative: true, kind: 'infinity' }), true],
         ['the quiet NaN', hex(quiet_nan), true],
         ['-the quiet NaN', code({ negative: true, kind: 'nan' }), nan_sign_kept || 'the text of its value, is read as'],
-        ['a NaN with a payload', hex(payload), 'has a payload'],
+        ['a NaN with a payload', hex(payload), payload_kept || 'keeps no payload'],
     ];
     if (explicit) {
         const one = encoding.encode(of, { negative: false, m: 1n, e: 0 });
@@ -102,22 +106,23 @@ function edge_codes(of, nan_sign_kept) {
     return codes;
 }
 
-// Each platform's sizes, read by the page's model of the platform, and the halves, correctly
-// rounded as everywhere.
+// Each platform's sizes, read by the page's model of the platform, whose library keeps a NaN's
+// sign and payload in memory or not, and the halves, correctly rounded as everywhere, with no
+// payload.
 const readers = [
     ...platforms.targets.flatMap((target) => sizes.map((size) => {
         const library = platform_named.library(target.library);
-        const dropped = rules_of(library, nan_signs).some(([, drops]) => drops(size));
-        return [`${target.triplet} ${size}`, target.sizes[size].format, !dropped,
+        return [`${target.triplet} ${size}`, target.sizes[size].format, target.triplet, library.nan_sign_stored !== false,
+            (library.nan_payload ?? 'none') !== 'none',
             (text) => model_facts.answer(target.sizes[size].format, text, written(target.triplet, size, text, size_named(size).digits)).bytes];
     })),
-    ...['binary16', 'bfloat16'].map((name) => [name, name, true, (text) => model_facts.answer(name, text).bytes]),
+    ...['binary16', 'bfloat16'].map((name) => [name, name, null, true, false, (text) => model_facts.answer(name, text).bytes]),
 ];
 
-for (const [where, name, nan_sign_kept, read] of readers) {
+for (const [where, name, triplet, nan_sign_kept, payload_kept, read] of readers) {
     test(`every code at ${name}'s edges goes to the box and back on ${where}, or says why it cannot`, () => {
-        for (const [what, code, back] of edge_codes(format(name), nan_sign_kept)) {
-            const text = model_facts.from_encoding(name, code);
+        for (const [what, code, back] of edge_codes(format(name), nan_sign_kept, payload_kept)) {
+            const text = model_facts.from_encoding(name, code, triplet);
             const why = why_unread(format(name), code, text, read(text));
             if (back === true) {
                 assert.strictEqual(why, null, `${what}, ${code}, as ${text}`);

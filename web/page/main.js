@@ -258,7 +258,7 @@ function start_module(stopped_text = null) {
 // format: from the module on the page's own platform, else from the page's model.
 function encoding_text(hex, size, format) {
     if (worked_out.includes(size) || chosen_platform() !== figures.own_platform) {
-        return model_facts.from_encoding(format, hex);
+        return model_facts.from_encoding(format, hex, worked_out.includes(size) ? null : chosen_platform());
     }
     return tool.from_encoding(hex, size);
 }

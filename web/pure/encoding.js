@@ -11,7 +11,9 @@
 // format's top_codes say.
 // A value is { negative, m, e }, m·2^e, or { negative, kind } for an infinity or a NaN
 // (platform-model.js rounds texts to them, bigint-rounding.js counts their bits and rounds); a pair's
-// values are those of the 106-bit significand that glibc rounds a text to.
+// values are those of the 106-bit significand that glibc rounds a text to. A NaN may carry the
+// significand field it is stored with (significand: the fraction, and the integer bit where that
+// is stored), as a C library keeps a payload; without one it is the quiet NaN with no payload.
 import { bit_length, divide } from './bigint-rounding.js';
 import { platform_named } from './description.js';
 import { largest_of } from './format-values.js';
@@ -71,9 +73,17 @@ function holds(format, kind) {
     return top_codes === 'infinity_and_nan' || (top_codes === 'nan_at_all_ones' && kind === 'nan');
 }
 
+// The significand field of the quiet NaN with no payload: the fraction's leading bit set, and
+// the integer bit where it is stored.
+function quiet_nan(format) {
+    const { explicit, fraction_bits } = layout(format);
+    return (explicit ? 1n << BigInt(fraction_bits) : 0n) | (1n << BigInt(fraction_bits - 1));
+}
+
 // The encoding of a value the format holds. An infinity and a NaN carry the integer bit where
-// it is stored, as compilers and C libraries write them; a NaN is quiet, the fraction's
-// leading bit set, or, where only the code of all ones is NaN, that code.
+// it is stored, as compilers and C libraries write them, but for an infinity of a format whose
+// infinity_integer_bit is false (m68k's); a NaN has its significand field, by default quiet,
+// or, where only the code of all ones is NaN, that code.
 function encode(format, value) {
     if (element_of(format) !== null) {
         return encode_pair(format, value);
@@ -87,9 +97,11 @@ function encode(format, value) {
     if (value.kind !== undefined && top_codes === 'nan_at_all_ones') {
         return signed((sign << 1n) - 1n - sign);
     }
+    if (value.kind === 'nan') {
+        return signed((all_ones << BigInt(exponent_at)) | (value.significand ?? quiet_nan(format)));
+    }
     if (value.kind !== undefined) {
-        const quiet = value.kind === 'nan' ? 1n << BigInt(fraction_bits - 1) : 0n;
-        return signed((all_ones << BigInt(exponent_at)) | integer | quiet);
+        return signed((all_ones << BigInt(exponent_at)) | (format.infinity_integer_bit === false ? 0n : integer));
     }
     if (value.m === 0n) {
         return signed(0n);
@@ -104,13 +116,13 @@ function encode(format, value) {
     return signed((BigInt(top + bias) << BigInt(exponent_at)) | stored);
 }
 
-// The two doubles of a value of a pair: an infinity, a NaN or a zero with +0 beside it;
-// else the high double, rounded to nearest, and the rest, a zero of the value's sign where
-// there is none.
+// The two doubles of a value of a pair: an infinity or a zero with +0 beside it, a NaN with a
+// zero of its sign, as glibc stores them; else the high double, rounded to nearest, and the
+// rest, a zero of the value's sign where there is none.
 function encode_pair(format, value) {
     const element = element_of(format);
     const high_and_low = (high, low) => (encode(element, high) << BigInt(element.bits)) | encode(element, low);
-    const zero = { negative: false, m: 0n, e: 0 };
+    const zero = { negative: value.kind === 'nan' && value.negative, m: 0n, e: 0 };
     if (value.kind !== undefined || value.m === 0n) {
         return high_and_low(value, zero);
     }
@@ -125,7 +137,8 @@ function encode_pair(format, value) {
 }
 
 // The value of an encoding, by its fields: an encoding that x87 itself would not take (an
-// integer bit that disagrees with the exponent) is read as what its fields say.
+// integer bit that disagrees with the exponent) is read as what its fields say. A NaN other
+// than the quiet one with no payload keeps its significand field.
 function decode(format, bits) {
     const element = element_of(format);
     if (element !== null) {
@@ -136,8 +149,11 @@ function decode(format, bits) {
     const biased = (bits >> BigInt(exponent_at)) & all_ones;
     const significand = bits & ((1n << BigInt(significand_bits)) - 1n);
     const fraction = significand & ((1n << BigInt(fraction_bits)) - 1n);
+    if (biased === all_ones && top_codes === 'infinity_and_nan' && fraction === 0n) {
+        return { negative, kind: 'infinity' };
+    }
     if (biased === all_ones && top_codes === 'infinity_and_nan') {
-        return { negative, kind: fraction === 0n ? 'infinity' : 'nan' };
+        return significand === quiet_nan(format) ? { negative, kind: 'nan' } : { negative, kind: 'nan', significand };
     }
     if (biased === all_ones && top_codes === 'nan_at_all_ones' && fraction === (1n << BigInt(fraction_bits)) - 1n) {
         return { negative, kind: 'nan' };
@@ -190,4 +206,4 @@ function neighbour(format, bits, up) {
     return encode(format, { negative: value.negative, m, e: step });
 }
 
-export { element_of, layout, unit_exponent, unit_of, even, holds, encode, decode, neighbour };
+export { element_of, layout, unit_exponent, unit_of, even, holds, quiet_nan, encode, decode, neighbour };

@@ -94,9 +94,25 @@ function has_code(format_name, text) {
     return read(text).kind !== 'nan' || encoding.holds(format_named(format_name), 'nan');
 }
 
-// The hexadecimal form of the value whose encoding is hex (most significant digit first).
-function from_encoding(format_name, hex) {
-    return hex_text(encoding.decode(format_named(format_name), BigInt(`0x${hex}`)));
+// The text of the value whose encoding is hex (most significant digit first), for the target of
+// that triplet, if any: its hexadecimal form; for a NaN other than the quiet one with no payload,
+// nan(0x...) with its payload as the target's C library reads one (the description's
+// nan_payloads): the bits below the quiet bit of a quiet NaN where the library sets that bit
+// itself, else the whole significand field; and for that quiet one, nan() where the target's own
+// NaN, which nan is read as, is another.
+function from_encoding(format_name, hex, triplet = null) {
+    const format = format_named(format_name);
+    const value = encoding.decode(format, BigInt(`0x${hex}`));
+    const sign = value.negative ? '-' : '';
+    const target = triplet === null ? null : platform_named.target(triplet);
+    if (value.kind === 'nan' && value.significand !== undefined) {
+        const quiet = encoding.quiet_nan(encoding.element_of(format) ?? format);
+        const below_quiet = target !== null && platform_named.library(target.library).nan_payload === 'integer' &&
+            (value.significand & quiet) === quiet;
+        return `${sign}nan(0x${(below_quiet ? value.significand - quiet : value.significand).toString(16)})`;
+    }
+    const default_nan = target === null ? undefined : target.default_nan;
+    return value.kind === 'nan' && (default_nan ?? 'quiet') !== 'quiet' ? `${sign}nan()` : hex_text(value);
 }
 
 export { answer, has_code, from_encoding, exact_text, code_digits, hex_digits };

@@ -13,11 +13,11 @@
 import { bit_length, divide, round_at } from './bigint-rounding.js';
 import { message } from './command.js';
 import { platform_named } from './description.js';
-import { holds } from './encoding.js';
+import { element_of, holds, layout, quiet_nan } from './encoding.js';
 import { compare, largest_of } from './format-values.js';
 import { alternatives, misreadings, nan_signs, parameters, rules_of, tininess, tiny_reports } from './library-rules.js';
 import * as musl_arithmetic from './musl-arithmetic.js';
-import { read } from './number-syntax.js';
+import { after_blanks_and_sign, read } from './number-syntax.js';
 
 const format_named = platform_named.format;
 
@@ -227,6 +227,65 @@ function fixed_line(negative, value, digits) {
     return `${negative ? '-' : ''}${text.slice(0, -digits)}.${text.slice(-digits)}`;
 }
 
+// The n-char-sequence of nan(...) as strtoull reads an unsigned integer in base 0, whole: null for
+// a sequence that is not one, and 2^64 - 1 for a larger one.
+function unsigned_integer(sequence) {
+    const digits = /^0[xX][0-9a-fA-F]+$|^0[0-7]*$|^[1-9][0-9]*$|^$/.exec(sequence);
+    if (digits === null) {
+        return null;
+    }
+    const n = sequence === '' ? 0n : BigInt(/^0[0-7]/.test(sequence) ? `0o${sequence.slice(1)}` : sequence);
+    return n < 1n << 64n ? n : (1n << 64n) - 1n;
+}
+
+// How each library's conversions store nan(n-char-sequence) (the description's nan_payloads):
+// the significand field of the NaN, or null for the default NaN, from the text after "nan"
+// (whatever follows it, as a library may read past what C's syntax takes) and the format's
+// layout (encoding.js).
+const nan_payloads = {
+    none: () => null,
+    integer: (after, format) => {
+        const sequence = /^\(([0-9A-Za-z_]*)\)/.exec(after);
+        const payload = sequence === null ? null : unsigned_integer(sequence[1]);
+        if (payload === null) {
+            return null;
+        }
+        const quiet = 1n << BigInt(layout(format).fraction_bits - 1);
+        return quiet_nan(format) | (payload & (quiet - 1n));
+    },
+    hex_digits: (after, format) => {
+        const sequence = /^\((?:0[xX])?([0-9a-fA-F]+)(?:\)|$)/.exec(after);
+        if (sequence === null) {
+            return null;
+        }
+        const { significand_bits } = layout(format);
+        const kept = BigInt(`0x${sequence[1].slice(0, 8 * Math.ceil(format.precision / 32))}`) &
+            ((1n << BigInt(format.precision)) - 1n);
+        return (kept === 0n ? 1n : kept) & ((1n << BigInt(significand_bits)) - 1n);
+    },
+};
+
+// The NaN the target stores for a text read as one (number, by number-syntax.js): its sign,
+// unless the library drops it, and the significand field of its payload, or of the target's
+// default NaN; a pair's is its high double's. A significand field of zero is an infinity's:
+// mingw-w64 stores nan(0x800000) as a float so.
+function nan_stored(target, library, format, text, number) {
+    const element = element_of(format) ?? format;
+    const negative = number.negative && library.nan_sign_stored !== false;
+    const after = text.slice(after_blanks_and_sign(text) + 'nan'.length);
+    let significand = nan_payloads[library.nan_payload ?? 'none'](after, element);
+    if (significand === null && target.default_nan === 'all_ones') {
+        significand = (1n << BigInt(layout(element).significand_bits)) - 1n;
+    }
+    if (significand === null) {
+        return { negative, kind: 'nan' };
+    }
+    if ((significand & ((1n << BigInt(layout(element).fraction_bits)) - 1n)) === 0n) {
+        return { negative, kind: 'infinity' };
+    }
+    return significand === quiet_nan(element) ? { negative, kind: 'nan' } : { negative, kind: 'nan', significand };
+}
+
 // What fpstored writes for text in the size on the target (its triplet), with `digits` after
 // the point: { status, text } with the line or the message (no line end), the value stored
 // (value, null when nothing was read), and the rule of the library that decided it.
@@ -242,10 +301,13 @@ function written(triplet, size, text, digits) {
         return { status: 2, text: message('invalid', size), value: null, number };
     }
     if (number.kind === 'nan') {
+        const stored = nan_stored(target, library, format, text, number);
+        if (stored.kind === 'infinity') {
+            return line(negative ? '-inf' : 'inf', stored);
+        }
         const dropped = rules_of(library, nan_signs).find(([, drops]) => drops(size));
-        const shown_negative = negative && dropped === undefined;
-        return line(shown_negative ? '-nan' : 'nan', { negative: shown_negative, kind: 'nan' },
-            negative ? dropped?.[0] : undefined);
+        const shown_negative = stored.negative && dropped === undefined;
+        return line(shown_negative ? '-nan' : 'nan', stored, negative ? dropped?.[0] : undefined);
     }
     if (number.kind === 'infinity') {
         return line(negative ? '-inf' : 'inf', { negative, kind: 'infinity' });

@@ -49,19 +49,17 @@ function why_unread(format, hex, text, got) {
     const bits = BigInt(`0x${hex}`);
     const value = encoding.decode(format, bits);
     const canonical = encoding.encode(format, value);
-    if (canonical === bits) {
-        return `${text}, the text of its value, is read as ${spaced(got)}`;
-    }
     const layout = encoding.layout(format);
     const field = (of, at, width) => (of >> BigInt(at)) & ((1n << BigInt(width)) - 1n);
+    // A NaN's integer bit is held against the quiet NaN's: its payload is the C library's to keep.
+    const plain = value.kind === 'nan' ? encoding.encode(format, { negative: value.negative, kind: 'nan' }) : canonical;
+    const integer_differs = layout.explicit && field(bits, layout.fraction_bits, 1) !== field(plain, layout.fraction_bits, 1);
+    const nan_words = value.kind === 'nan' && !integer_differs ? nan_differs(format, bits, BigInt(`0x${got}`)) : null;
+    if (nan_words !== null || (canonical === bits && !integer_differs)) {
+        return `${text}, the text of its value, is read as ${spaced(got)}${nan_words === null ? '' : `: ${nan_words}`}`;
+    }
     if (field(bits, layout.significand_bits, layout.unused_bits) !== 0n) {
         return `its ${layout.unused_bits} unused bits, after the exponent, are not all 0, as every stored value's are`;
-    }
-    const integer_differs = layout.explicit && field(bits, layout.fraction_bits, 1) !== field(canonical, layout.fraction_bits, 1);
-    // A pair's NaN is its high double's, with +0 beside it.
-    const high = (code) => (layout.pair ? code >> BigInt(format.bits / 2) : code);
-    if (value.kind === 'nan' && !integer_differs && high(bits) !== high(canonical)) {
-        return 'a NaN is read only as the quiet NaN with no payload, and this one has a payload or is signalling';
     }
     if (layout.explicit) {
         return 'its integer bit disagrees with its exponent (an unnormal, a pseudo-denormal, a pseudo-infinity ' +
@@ -69,6 +67,29 @@ function why_unread(format, hex, text, got) {
     }
     return 'a conversion stores a pair only as a value rounded to the nearest double, ties to even, with the ' +
         'rest beside it, and this pair is not so';
+}
+
+// How the NaN the text of a NaN's code is read as (got) differs from that code (bits), in words:
+// in its quiet bit, its payload or its sign, as the C library reads nan(n-char-sequence); null
+// where they agree in all three (a pair's differ in the low double). A pair's NaN is its high
+// double's.
+function nan_differs(format, bits, got) {
+    const { pair } = encoding.layout(format);
+    const high = (code) => (pair ? code >> BigInt(format.bits / 2) : code);
+    const element = pair ? encoding.element_of(format) : format;
+    const { fraction_bits, sign } = encoding.layout(element);
+    const quiet = 1n << BigInt(fraction_bits - 1);
+    const payload = (code) => high(code) & (quiet - 1n);
+    if ((high(bits) & quiet) === 0n && (high(got) & quiet) !== 0n) {
+        return 'this NaN is signalling, and the C library reads a NaN\'s text as a quiet NaN';
+    }
+    if (payload(bits) !== payload(got)) {
+        return payload(got) === 0n ? 'the C library keeps no payload of a NaN\'s text' : 'the C library keeps only part of this payload';
+    }
+    if ((high(bits) & sign) !== (high(got) & sign)) {
+        return 'the C library stores -nan as nan';
+    }
+    return null;
 }
 
 // A code as the Bytes line shows it: its bytes apart.
