@@ -234,7 +234,7 @@ function show_read(own, { facts, read, rest }) {
     const ignored = document.createElement('span');
     ignored.className = 'ignored';
     ignored.textContent = quoted(rest);
-    own.read.replaceChildren(read.length > 80 ? read.slice(0, 80) + '…' : read, ignored);
+    own.read.replaceChildren(...digits.grouped_whole(read.length > 80 ? read.slice(0, 80) + '…' : read), ignored);
     const count = (n) => `${grouped.format(n)} character${n === 1 ? '' : 's'}`;
     set_text(own['read-note'], rest === ''
         ? `(${count(read.length)}, all of the text)`

@@ -18,6 +18,7 @@ import { written } from '../pure/platform-model.js';
 import * as verdict from '../pure/verdict.js';
 import { box_fitting } from './box-fitting.js';
 import { copy_buttons } from './copy.js';
+import { grouped_whole } from './digits.js';
 import * as inspector from './inspector.js';
 import { link_to } from './link.js';
 import { module_failure, module_runner } from './module-runner.js';
@@ -84,10 +85,10 @@ function show_verdict(text, read) {
     }));
 }
 
-// Sets a row: its text, its data-status (none for a message of the page's own), and its Copy
-// button, which copies a line of the command only.
+// Sets a row: its text (its digits breaking only between their groups), its data-status (none
+// for a message of the page's own), and its Copy button, which copies a line of the command only.
 function set_row(size, text, status) {
-    rows[size].textContent = text;
+    rows[size].replaceChildren(...grouped_whole(text));
     if (status === undefined) {
         rows[size].removeAttribute('data-status');
     } else {
