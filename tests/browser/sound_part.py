@@ -171,6 +171,18 @@ def fragment_pace(run):
              Expect(lambda n: n <= most, f"at most {most:.0f}, once every 0.4 s"))]
 
 
+def reload_after_typing(run):
+    """Keys typed just before a reload, within the fragment's interval: the page reloaded holds
+    them, in its box and in its link."""
+    run.page.open("#4")
+    run.page.script("const box = document.getElementById('number'); box.focus(); box.setSelectionRange(1, 1);")
+    run.page.driver.keys("56")
+    run.page.driver.reload()
+    run.page.wait_ready()
+    return [("the box after the reload", run.page.wait_shown(), "456"),
+            ("the link after the reload", run.page.script("return location.hash"), "#456")]
+
+
 def click_copy(run):
     """The d row's Copy clicked, with 0.1 in the box."""
     run.page.update("0.1")
@@ -244,6 +256,7 @@ SCENARIOS = [
     ("a run that traps", trap),
     ("the rows' names", names),
     ("the fragment's pace", fragment_pace),
+    ("a reload at once after typing", reload_after_typing),
     ("Copy by a click", click_copy),
     ("Copy by the keyboard", keyboard_copy),
     ("a copy that fails", failed_copy),

@@ -354,7 +354,6 @@ window.addEventListener('hashchange', () => {
         show();
     }
 });
-window.addEventListener('pagehide', link.write_now);
 
 copy_buttons(rows, copies);
 
