@@ -82,8 +82,8 @@ export function link_to(box, written, platform) {
 
 // A reload loads the URL as it was when it was asked for, before the page hears of it (pagehide,
 // beforeunload), in Chromium, Firefox and WebKit alike: a write that waits as the page is left is
-// kept for this tab's next page as well, which takes it if it opens with the URL that the write
-// replaced, and only then.
+// kept for this tab's next page as well, which takes it if it is that page reloaded, with the URL
+// that the write replaced, and only then (a page opened anew in the tab keeps its own URL).
 const kept = 'fpstored-link';
 
 function keep_link(before) {
@@ -98,7 +98,8 @@ function take_kept_link() {
     try {
         const left = JSON.parse(sessionStorage.getItem(kept));
         sessionStorage.removeItem(kept);
-        if (left?.before === location.href) {
+        const reload = performance.getEntriesByType('navigation')[0]?.type === 'reload';
+        if (reload && left?.before === location.href) {
             history.replaceState(null, '', left.after);
         }
     } catch (e) {
