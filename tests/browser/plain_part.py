@@ -204,6 +204,8 @@ CHECKS = [
     ("-0's range in words", "-0", 380, ("says", "#f-interval", "to -0 is stored as this value.")),
     ("the shortest text put in the box", "0.1000000000000000055511151231257827", 1280,
      ("box_after", "#d-use-shortest", "0.1")),
+    ("the focus on the box once the shortest text is in it", "0.1000000000000000055511151231257827", 1280,
+     ("focus_after", "#d-use-shortest", "#number")),
     # A bit is a button to the keyboard too: Enter and Space flip it.
     ("Enter on the sign bit", "1", 1280, ("box_after_key", '#d-bits [data-bit="63"]', "enter", "-0x1p+0")),
     ("Space on the sign bit", "-2", 1280, ("box_after_key", '#f-bits [data-bit="31"]', " ", "0x1p+1")),

@@ -45,7 +45,13 @@ function create(size, { template, row, shortest, box, move, read_typed }) {
     });
     create_code_field(own, { name: type.name, format: () => own.bits_type.format,
         read: (hex, format) => read_typed(size, hex, format), move: (text) => move(size, text) });
-    own['use-shortest'].addEventListener('click', () => own.shortest_text && move(size, own.shortest_text));
+    // The button hides itself once the box holds its text: the focus goes to the box.
+    own['use-shortest'].addEventListener('click', () => {
+        if (own.shortest_text) {
+            move(size, own.shortest_text);
+            own.box.focus();
+        }
+    });
     own['use-shortest'].setAttribute('aria-label', `Put it in the box: the ${type.name}'s shortest text`);
     own.down.addEventListener('click', () => own.facts && move(size, own.facts.prev_hex));
     own.up.addEventListener('click', () => own.facts && move(size, own.facts.next_hex));

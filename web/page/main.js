@@ -355,7 +355,7 @@ window.addEventListener('hashchange', () => {
     }
 });
 
-copy_buttons(rows, copies);
+copy_buttons(rows, copies, element('copied'));
 
 // The page's test interface, the one thing it publishes: the module as it is now (its stack
 // pointer, its memory), the module's facts of a size's format, and the line the page's model
