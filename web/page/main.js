@@ -21,7 +21,7 @@ import { copy_buttons } from './copy.js';
 import { grouped_whole } from './digits.js';
 import * as inspector from './inspector.js';
 import { link_to } from './link.js';
-import { module_failure, module_runner } from './module-runner.js';
+import { embedded_wasm, module_failure, module_runner } from './module-runner.js';
 import * as platform_table from './platform-table.js';
 import { create_choice } from './platform-choice.js';
 import { create_format_rows, show_value } from './format-rows.js';
@@ -51,7 +51,8 @@ const ld_name = document.querySelector('#ld-name span');
 // - stepping: the size whose inspector was last used, which Alt+Up and Alt+Down step.
 const state = { digits: {}, waiting: null, stepping: 'd' };
 
-const tool = new module_runner((settings) => globalThis.createFpstored(settings), sizes, entered);
+const tool = new module_runner((settings) => globalThis.createFpstored(
+    { ...settings, wasmBinary: embedded_wasm(globalThis.createFpstored) }), sizes, entered);
 
 // The module entered a state, and the page shows it: the loading line or the message, the rows
 // or not, and data-ready for whoever waits on the module ("1" once ready, "no-module").
