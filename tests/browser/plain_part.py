@@ -475,7 +475,7 @@ def code_wrong(page, how, size, typed, *expected):
 # Run in the page: the Tab stops from the box to the end, in the order Tab takes them.
 TAB_STOPS = """
 const box = document.getElementById('number');
-const stops = [...document.querySelectorAll('button, select, [tabindex], textarea, summary, a[href]')]
+const stops = [...document.querySelectorAll('button, select, input, [tabindex], textarea, summary, a[href]')]
     .filter((e) => e.tabIndex >= 0 && !e.disabled && e.getClientRects().length > 0 &&
                    !e.closest('details:not([open]) > :not(summary)'));
 return stops.length - stops.indexOf(box) - 1;
