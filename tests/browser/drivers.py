@@ -106,6 +106,10 @@ class Selenium:
             else:
                 focused.send_keys(named.get(key, key))
 
+    def reload(self):
+        """Reloads the page, as its reload button does."""
+        self.browser.refresh()
+
     def click(self, selector):
         # As a person clicks: on what is in sight, once it has stopped moving. The page lays out
         # an inspector off the screen only when it comes near it, a frame after it is scrolled
@@ -256,6 +260,9 @@ class Firefox:
 
     def keys(self, *keys):
         self.call("keys", list(keys))
+
+    def reload(self):
+        self.call("reload")
 
     def click(self, selector):
         self.call("click", selector)

@@ -37,6 +37,10 @@ function operations(browser, page) {
             await page.goto(url, { waitUntil: 'load' });
             return null;
         },
+        reload: async () => {
+            await page.reload({ waitUntil: 'load' });
+            return null;
+        },
         script: (body, args) => page.evaluate(run_body, body, args),
         script_async: (body, args) => page.evaluate(run_body_async, body, args),
         keys: async (list) => {

@@ -1,11 +1,14 @@
 # SPDX-License-Identifier: MIT
 """The part `look`: at 380 and 1280 px wide, light and dark, with the inspectors open, axe-core
 finds no violation with a value shown and with an error shown, nothing is amiss in the layout
-(no word broken, no faint bar, no inner scroll box, no gap, no long name), a phone's screen holds
+(no word broken, no faint bar, no inner scroll box, no gap, no long name), the code field's
+placeholder stands at 4.5:1 as it is drawn, a phone's screen holds
 the float's and the double's inspectors of 0.1, the box does not scroll sideways, and a
 screenshot is saved."""
 
 import pathlib
+import struct
+import zlib
 
 from page import Page, fail
 
@@ -35,8 +38,8 @@ Promise.race([Promise.all(toggled).then(frame).then(frame).then(() => null), lat
 # A word (a run of characters between blanks and hyphens, within one text node: the page marks
 # the places where digits may break with <wbr>) on two lines; a bit field's bar under 3:1
 # against the page; an element that scrolls inside itself (but the box, and every digit of a
-# value once asked for); a hidden button that keeps its place; a size's name on more than
-# `label_lines` lines.
+# value once asked for); a hidden button that keeps its place; a size's name or a platform's (in
+# the table) on more than `label_lines` lines.
 LAYOUT = """
 const [label_lines] = arguments;
 const problems = [];
@@ -97,7 +100,7 @@ for (const button of document.querySelectorAll('details[open] button[data-part="
         problems.push(`the hidden ${button.id} keeps its place`);
     }
 }
-for (const name of document.querySelectorAll('.row .size span')) {
+for (const name of document.querySelectorAll('.row .size span, #platforms th[scope="row"]')) {
     const lines = new Set([...name.getClientRects()].map((r) => Math.round(r.top))).size;
     if (lines > label_lines) {
         problems.push(`the name "${name.textContent}" takes ${lines} lines`);
@@ -126,6 +129,91 @@ const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
 """
 
 
+# Run in the page: the double's code field, empty, at the top of the screen, with its inspector
+# open; the box in its padding (the inside of its border) and its background, for a screenshot.
+CODE_FIELD = """
+const field = document.getElementById('d-encoding');
+field.closest('details').open = true;
+field.value = '';
+field.scrollIntoView({ block: 'start' });
+const rect = field.getBoundingClientRect();
+const style = getComputedStyle(field);
+const inset = parseFloat(style.borderTopWidth) + 1;
+return [field.placeholder, [rect.left + inset, rect.top + inset, rect.right - inset, rect.bottom - inset].map(Math.round),
+        style.backgroundColor, devicePixelRatio];
+"""
+
+
+def png_pixels(path, rows_wanted):
+    """The first rows_wanted rows of (r, g, b) pixels of a PNG screenshot: 8 bits a channel,
+    RGB or RGBA, not interlaced, as the drivers write them."""
+    data = pathlib.Path(path).read_bytes()
+    at, chunks, header = 8, [], None
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            chunks.append(body)
+        at += 12 + length
+    width, height, depth, colour, _, _, interlace = header
+    if depth != 8 or colour not in (2, 6) or interlace:
+        fail(f"{path}: a PNG of depth {depth}, colour type {colour}, interlace {interlace}, not read here")
+    step = 3 if colour == 2 else 4
+    raw = zlib.decompress(b"".join(chunks))
+    stride = width * step
+    rows, previous = [], bytearray(stride)
+    for y in range(min(height, rows_wanted)):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - step] if i >= step else 0
+            up = previous[i]
+            corner = previous[i - step] if i >= step else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                nearest = min((abs(p - left), 0, left), (abs(p - up), 1, up), (abs(p - corner), 2, corner))[2]
+                line[i] = (line[i] + nearest) & 255
+        rows.append([tuple(line[x * step:x * step + 3]) for x in range(width)])
+        previous = line
+    return rows
+
+
+def contrast(a, b):
+    def luminance(c):
+        r, g, b = (v / 255 for v in c)
+        r, g, b = (v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4 for v in (r, g, b))
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b
+    hi, lo = sorted((luminance(a), luminance(b)), reverse=True)
+    return (hi + 0.05) / (lo + 0.05)
+
+
+def placeholder_problem(driver, path):
+    """The code field's placeholder as it is drawn, on a screenshot: its strongest pixel must
+    stand at 4.5:1 or more against the field. Measured on the screen, since WebKit's computed
+    style of ::placeholder is the field's own."""
+    placeholder, (left, top, right, bottom), background, ratio = driver.script(CODE_FIELD)
+    if not placeholder:
+        return "the double's code field has no placeholder"
+    driver.screenshot(path)
+    rows = png_pixels(path, round(bottom * ratio))
+    back = tuple(int(v) for v in background.replace("(", ",").replace(")", ",").split(",")[1:4])
+    pixels = [rows[y][x] for y in range(round(top * ratio), round(bottom * ratio))
+              for x in range(round(left * ratio), round(right * ratio))]
+    if not pixels:
+        return "the double's code field is not on the screen"
+    strongest = max(contrast(p, back) for p in pixels)
+    if strongest < 4.5:
+        return f"the code field's placeholder {placeholder!r} stands {strongest:.2f}:1 against its field {background}"
+    return None
+
+
 def check_look(url, start, tools, output, failures):
     """At a phone's and a desktop's width, light and dark: axe-core's rules with a value and with
     an error shown, a box that does not scroll sideways, and a screenshot."""
@@ -138,7 +226,7 @@ def check_look(url, start, tools, output, failures):
             try:
                 shown = Page(driver, url)
                 for text in ("0.1&on=m68k-linux-gnu", "0.1&on=powerpc64le-linux-gnu", "0.1&on=x86_64-linux-gnu",
-                             "0.1", "1e-300", "abc"):
+                             "0.1", "1e-300", "1e999", "abc"):
                     shown.open("#" + text)
                     late = driver.script_async(OPEN_ALL)
                     if late is not None:
@@ -146,7 +234,7 @@ def check_look(url, start, tools, output, failures):
                     driver.script(axe.read_text())
                     for violation in driver.script_async(AXE):
                         failures.append(f"{width} px, {scheme}, {text}: {violation}")
-                    for problem in driver.script(LAYOUT, 2 if width == 1280 else 3):
+                    for problem in driver.script(LAYOUT, 1 if width == 1280 else 3):
                         failures.append(f"{width} px, {scheme}, {text}: {problem}")
                     if width == 380 and text == "0.1":
                         # a phone's screen holds each of them whole
@@ -157,6 +245,9 @@ def check_look(url, start, tools, output, failures):
                 if shown.script("""const box = document.getElementById('number');
                                    return box.scrollWidth > box.clientWidth;"""):
                     failures.append(f"{width} px, {scheme}: the box scrolls sideways, its number cut")
+                problem = placeholder_problem(driver, f"{output}-{width}-{scheme}-code.png")
+                if problem is not None:
+                    failures.append(f"{width} px, {scheme}: {problem}")
                 driver.screenshot(f"{output}-{width}-{scheme}.png")
             finally:
                 driver.quit()

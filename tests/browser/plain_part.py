@@ -242,6 +242,8 @@ CHECKS = [
     ("-0's range in words", "-0", 380, ("says", "#f-interval", "to -0 is stored as this value.")),
     ("the shortest text put in the box", "0.1000000000000000055511151231257827", 1280,
      ("box_after", "#d-use-shortest", "0.1")),
+    ("the focus on the box once the shortest text is in it", "0.1000000000000000055511151231257827", 1280,
+     ("focus_after", "#d-use-shortest", "#number")),
     # A bit is a button to the keyboard too: Enter and Space flip it.
     ("Enter on the sign bit", "1", 1280, ("box_after_key", '#d-bits [data-bit="63"]', "enter", "-0x1p+0")),
     ("Space on the sign bit", "-2", 1280, ("box_after_key", '#f-bits [data-bit="31"]', " ", "0x1p+1")),
@@ -565,7 +567,7 @@ def code_wrong(page, how, size, typed, *expected):
 # Run in the page: the Tab stops from the box to the end, in the order Tab takes them.
 TAB_STOPS = """
 const box = document.getElementById('number');
-const stops = [...document.querySelectorAll('button, select, [tabindex], textarea, summary, a[href]')]
+const stops = [...document.querySelectorAll('button, select, input, [tabindex], textarea, summary, a[href]')]
     .filter((e) => e.tabIndex >= 0 && !e.disabled && e.getClientRects().length > 0 &&
                    !e.closest('details:not([open]) > :not(summary)'));
 return stops.length - stops.indexOf(box) - 1;

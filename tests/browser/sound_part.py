@@ -126,8 +126,13 @@ def pastes(run):
 
 def trap(run):
     """A run that traps (the module's stack taken away, so that its next run writes out of
-    bounds): the rows say so, a new instance starts, and the text is not run again by itself."""
+    bounds): the rows say so, a new instance starts, asking for nothing the page's policy
+    refuses, and the text is not run again by itself."""
     run.page.update("0.3")
+    # Whatever the page's policy refuses as the new instance starts, as it does when the page opens.
+    run.page.script("""window.refused = [];
+        document.addEventListener('securitypolicyviolation', (event) => window.refused.push(
+            `${event.effectiveDirective}: ${event.blockedURI.slice(0, 40)}`));""")
     run.page.script("fpstored.module().stackRestore(64)")
     trapped = run.page.update("0.1")
     stopped = Expect(lambda row: row[0].startswith("The module stopped on this text") and row[1] is None,
@@ -136,6 +141,7 @@ def trap(run):
               ("the rows after f", {size: trapped[size] for size in ("d", "ld")},
                {size: ["Not run: the module stopped at f.", None] for size in ("d", "ld")})]
     run.page.wait_ready()
+    checks.append(("what the page's policy refused as the new instance started", run.page.script("return window.refused"), []))
     checks.append(("0.1 again, on the new module", run.page.rows(), trapped))
     checks.append(("0.2 on the new module", run.page.update("0.2"), run.tool.rows("0.2")))
     return checks
@@ -171,11 +177,29 @@ def fragment_pace(run):
              Expect(lambda n: n <= most, f"at most {most:.0f}, once every 0.4 s"))]
 
 
+def reload_after_typing(run):
+    """Keys typed just before a reload, within the fragment's interval: the page reloaded holds
+    them, in its box and in its link."""
+    run.page.open("#4")
+    run.page.script("const box = document.getElementById('number'); box.focus(); box.setSelectionRange(1, 1);")
+    run.page.driver.keys("56")
+    run.page.driver.reload()
+    run.page.wait_ready()
+    return [("the box after the reload", run.page.wait_shown(), "456"),
+            ("the link after the reload", run.page.script("return location.hash"), "#456")]
+
+
+def said(run):
+    """What the page's live region last told assistive technology of a copy."""
+    return run.page.script("return document.getElementById('copied').textContent")
+
+
 def click_copy(run):
     """The d row's Copy clicked, with 0.1 in the box."""
     run.page.update("0.1")
     return [("the d row's Copy after a click",
-             run.page.copy("d", lambda: run.page.driver.click('button[data-row="d"]')), "Copied")]
+             run.page.copy("d", lambda: run.page.driver.click('button[data-row="d"]')), "Copied"),
+            ("what the page tells assistive technology of the copy", said(run), "Copied the double line.")]
 
 
 def keyboard_copy(run):
@@ -189,7 +213,8 @@ def keyboard_copy(run):
             ("the focus after a second Tab",
              run.page.script("return document.activeElement.dataset.row"), "f"),
             ("the f row's Copy after Enter",
-             run.page.copy("f", lambda: run.page.driver.keys("enter")), "Copied")]
+             run.page.copy("f", lambda: run.page.driver.keys("enter")), "Copied"),
+            ("what the page tells assistive technology of the copy", said(run), "Copied the float line.")]
 
 
 def failed_copy(run):
@@ -199,7 +224,8 @@ def failed_copy(run):
         document.execCommand = () => false;""")
     return [("the ld row's Copy after a click",
              run.page.copy("ld", lambda: run.page.driver.click('button[data-row="ld"]')),
-             "Not copied")]
+             "Not copied"),
+            ("what the page tells assistive technology of the copy", said(run), "Not copied: the long double line.")]
 
 
 def without_webassembly(run):
@@ -244,6 +270,7 @@ SCENARIOS = [
     ("a run that traps", trap),
     ("the rows' names", names),
     ("the fragment's pace", fragment_pace),
+    ("a reload at once after typing", reload_after_typing),
     ("Copy by a click", click_copy),
     ("Copy by the keyboard", keyboard_copy),
     ("a copy that fails", failed_copy),

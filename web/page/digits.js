@@ -31,6 +31,13 @@ function grouped(text, from, to, runs) {
     return out;
 }
 
+// A text shown whole, as the nodes of an element: its digits break only between their groups, as
+// a value's do in the inspectors (a row's line, a cell of the table of platforms, what an
+// inspector read).
+function grouped_whole(text) {
+    return grouped(text, 0, text.length, digit_runs(text));
+}
+
 function line_of(part) {
     const each = [...(lines.get(part)?.values() ?? [])];
     return each.length > 0 ? Math.min(...each) : 0;
@@ -162,4 +169,4 @@ function digit_width(element) {
     return range.getBoundingClientRect().width || null;
 }
 
-export { show, show_all, watch };
+export { grouped_whole, show, show_all, watch };

@@ -43,7 +43,13 @@ function create(size, { template, row, shortest, box, move, read_typed }) {
     });
     create_code_field(own, { name: type.name, format: () => own.bits_type.format,
         read: (hex, format) => read_typed(size, hex, format), move: (text) => move(size, text) });
-    own['use-shortest'].addEventListener('click', () => own.shortest_text && move(size, own.shortest_text));
+    // The button hides itself once the box holds its text: the focus goes to the box.
+    own['use-shortest'].addEventListener('click', () => {
+        if (own.shortest_text) {
+            move(size, own.shortest_text);
+            own.box.focus();
+        }
+    });
     own['use-shortest'].setAttribute('aria-label', `Put it in the box: the ${type.name}'s shortest text`);
     for (const [button, up] of [[own.down, false], [own.up, true]]) {
         button.addEventListener('click', () => {
@@ -239,7 +245,7 @@ function show_read(own, { facts, read, rest }) {
     const ignored = document.createElement('span');
     ignored.className = 'ignored';
     ignored.textContent = quoted(rest);
-    own.read.replaceChildren(read.length > 80 ? read.slice(0, 80) + '…' : read, ignored);
+    own.read.replaceChildren(...digits.grouped_whole(read.length > 80 ? read.slice(0, 80) + '…' : read), ignored);
     const count = (n) => `${grouped.format(n)} character${n === 1 ? '' : 's'}`;
     set_text(own['read-note'], rest === ''
         ? `(${count(read.length)}, all of the text)`

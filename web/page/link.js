@@ -9,6 +9,7 @@
 // written() is called after each write.
 export function link_to(box, written, platform) {
     const marker = '&on=';
+    take_kept_link();
 
     // The fragment as text and triplet: a trailing marker with a known triplet, or none.
     function parts() {
@@ -65,5 +66,43 @@ export function link_to(box, written, platform) {
         }
     }
 
+    // The page is left: a write that waits is done, and kept for a reload (keep_link).
+    function leave() {
+        if (timer !== null) {
+            const before = location.href;
+            write_now();
+            keep_link(before);
+        }
+    }
+    window.addEventListener('pagehide', leave);
+    document.addEventListener('visibilitychange', () => document.visibilityState === 'hidden' && write_now());
+
     return { text, platform: () => parts()[1], follow, write_now, pending: () => timer !== null };
+}
+
+// A reload loads the URL as it was when it was asked for, before the page hears of it (pagehide,
+// beforeunload), in Chromium, Firefox and WebKit alike: a write that waits as the page is left is
+// kept for this tab's next page as well, which takes it if it is that page reloaded, with the URL
+// that the write replaced, and only then (a page opened anew in the tab keeps its own URL).
+const kept = 'fpstored-link';
+
+function keep_link(before) {
+    try {
+        sessionStorage.setItem(kept, JSON.stringify({ before, after: location.href }));
+    } catch (e) {
+        // No storage for this page: the link holds what it could write.
+    }
+}
+
+function take_kept_link() {
+    try {
+        const left = JSON.parse(sessionStorage.getItem(kept));
+        sessionStorage.removeItem(kept);
+        const reload = performance.getEntriesByType('navigation')[0]?.type === 'reload';
+        if (reload && left?.before === location.href) {
+            history.replaceState(null, '', left.after);
+        }
+    } catch (e) {
+        // No storage, or a write refused: the page opens with its URL as it stands.
+    }
 }

@@ -18,9 +18,10 @@ import { correctly_rounded, written } from '../pure/platform-model.js';
 import * as verdict from '../pure/verdict.js';
 import { box_fitting } from './box-fitting.js';
 import { copy_buttons } from './copy.js';
+import { grouped_whole } from './digits.js';
 import * as inspector from './inspector.js';
 import { link_to } from './link.js';
-import { module_failure, module_runner } from './module-runner.js';
+import { embedded_wasm, module_failure, module_runner } from './module-runner.js';
 import * as platform_table from './platform-table.js';
 import { create_choice } from './platform-choice.js';
 import { create_format_rows, show_value } from './format-rows.js';
@@ -50,7 +51,8 @@ const ld_name = document.querySelector('#ld-name span');
 // - stepping: the size whose inspector was last used, which Alt+Up and Alt+Down step.
 const state = { digits: {}, waiting: null, stepping: 'd' };
 
-const tool = new module_runner((settings) => globalThis.createFpstored(settings), sizes, entered);
+const tool = new module_runner((settings) => globalThis.createFpstored(
+    { ...settings, wasmBinary: embedded_wasm(globalThis.createFpstored) }), sizes, entered);
 
 // The module entered a state, and the page shows it: the loading line or the message, the rows
 // or not, and data-ready for whoever waits on the module ("1" once ready, "no-module").
@@ -84,10 +86,10 @@ function show_verdict(text, read) {
     }));
 }
 
-// Sets a row: its text, its data-status (none for a message of the page's own), and its Copy
-// button, which copies a line of the command only.
+// Sets a row: its text (its digits breaking only between their groups), its data-status (none
+// for a message of the page's own), and its Copy button, which copies a line of the command only.
 function set_row(size, text, status) {
-    rows[size].textContent = text;
+    rows[size].replaceChildren(...grouped_whole(text));
     if (status === undefined) {
         rows[size].removeAttribute('data-status');
     } else {
@@ -357,9 +359,8 @@ window.addEventListener('hashchange', () => {
         show();
     }
 });
-window.addEventListener('pagehide', link.write_now);
 
-copy_buttons(rows, copies);
+copy_buttons(rows, copies, element('copied'));
 
 // The page's test interface, the one thing it publishes: the module as it is now (its stack
 // pointer, its memory), the module's facts of a size's format, and the line the page's model

@@ -13,6 +13,23 @@
 // A run that did not end as a run of the command does: what the module threw or aborted with.
 export class module_failure extends Error {}
 
+// The bytes of the WebAssembly that a module factory built as one file holds, as a data: URL in
+// its own text, or undefined where it holds none. Given them (its setting wasmBinary), the module
+// instantiates them as they are; else it first fetches its own data: URL, a request the page's
+// policy refuses (connect-src), before it decodes them itself.
+export function embedded_wasm(factory) {
+    const url = /"data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)"/.exec(String(factory));
+    if (url === null) {
+        return undefined;
+    }
+    const text = atob(url[1]);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; i++) {
+        bytes[i] = text.charCodeAt(i);
+    }
+    return bytes;
+}
+
 // The runner of the module that create_module (the build's createFpstored) starts, for the
 // sizes in their order; entered(state) is called as it enters each state.
 export class module_runner {

@@ -2,6 +2,7 @@
 // The table of every platform under the rows: one row a target of the description, in its order
 // and by its name, with what fpstored writes there for the text in f, d and ld. The page's own
 // platform shows the module's own run; every other one the page's model of it (platform-model.js).
+// A cell's digits break only between their groups (digits.js).
 // A cell that differs from x86-64 Linux's is marked, and its reason said under the table
 // (platform-reasons.js): the format, or the C library's rule. Cells carry the tests' interface:
 // [data-target] rows, [data-size] cells whose text is the line or message and whose data-status
@@ -9,6 +10,7 @@
 import { sizes } from '../pure/command.js';
 import { platforms } from '../pure/description.js';
 import { table_of } from '../pure/platform-reasons.js';
+import { grouped_whole } from './digits.js';
 
 let reasons = null;
 const cells = {};
@@ -51,7 +53,7 @@ function show(text, written) {
                 continue;
             }
             shown.set(cell, now);
-            cell.textContent = now.text;
+            cell.replaceChildren(...grouped_whole(now.text));
             cell.dataset.status = now.status;
             cell.classList.toggle('differs', now.reason !== null);
             if (now.reason === null) {
