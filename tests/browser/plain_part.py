@@ -155,6 +155,18 @@ CHECKS = [
     ("m68k's unused bits", "#0.1&on=m68k-linux-gnu", 1280, ("says", "#ld-fields", "16 unused bits")),
     ("m68k in memory as in Bytes", "#0.1&on=m68k-linux-gnu", 380,
      ("attribute", "#ld-memory", "data-hex", "3ffb0000cccccccccccccccd")),
+    # Each platform's NaN and infinity as its memory holds them (memory_dump's dumps).
+    ("glibc's NaN payload in memory", "#nan(0x5)&on=x86_64-linux-gnu", 1280, ("attribute", "#f-memory", "data-hex", "0500c07f")),
+    ("mingw-w64's payload, no quiet bit", "#nan(0x5)&on=x86_64-w64-mingw32", 380,
+     ("attribute", "#d-bytes", "data-hex", "7ff0000000000005")),
+    ("mingw-w64's -nan in memory", "#-nan&on=x86_64-w64-mingw32", 1280, ("attribute", "#f-memory", "data-hex", "0000c0ff")),
+    ("m68k's NaN, all ones", "#nan&on=m68k-linux-gnu", 380, ("attribute", "#ld-memory", "data-hex", "7fff0000ffffffffffffffff")),
+    ("m68k's infinity, integer bit clear", "#-inf&on=m68k-linux-gnu", 1280,
+     ("attribute", "#ld-bytes", "data-hex", "ffff00000000000000000000")),
+    ("a pair's -nan, -0 beside it", "#-nan&on=powerpc64le-linux-gnu", 380,
+     ("attribute", "#ld-memory", "data-hex", "000000000000f8ff0000000000000080")),
+    ("a NaN's payload typed, on glibc", "#1&on=x86_64-linux-gnu", 1280,
+     ("code_typed", "d", "7ff8000000000005", "nan(0x5)", "7ff8000000000005")),
     # OCP's formats of machine learning, worked out by the page: each a row and an inspector.
     ("E4M3's 0.1", "0.1", 380, ("attribute", "#e4m3-exact", "data-value", "0.1015625")),
     ("E4M3's 0.1 in the row", "0.1", 1280, ("says", "#e4m3-value", "0.1015625")),
@@ -262,21 +274,21 @@ CHECKS = [
     ("an E4M3's code typed", "1", 380, ("code_typed", "e4m3", "7e", "0x1.cp+8", "7e")),
     ("an FP4's one digit typed", "1", 1280, ("code_typed", "e2m1", "f", "-0x1.8p+2", "0f")),
     ("an FP6 code past its six bits", "1", 1280, ("code_refused", "e2m3", "40", "40 has more than 6 bits")),
-    ("an E5M2 NaN's payload", "1", 380, ("code_refused", "e5m2", "7d", "has a payload or is signalling")),
+    ("an E5M2 NaN's payload", "1", 380, ("code_refused", "e5m2", "7d", "nan(0x1), the text of its value, is read as 7e: this NaN is signalling")),
     ("an E5M2 NaN refused in the format's words", "1", 1280,
-     ("code_refused", "e5m2", "7d", "No text is read as 7d by the page's rounding to FP8 E5M2: a NaN")),
+     ("code_refused", "e5m2", "7d", "No text is read as 7d by the page's rounding to FP8 E5M2: nan(0x1)")),
     ("a _Float16 NaN refused in its words", "1", 380, ("code_refused", "f16", "7e01", "by the page's rounding to _Float16")),
     # A bit flip that gives a NaN no text is read as says so.
     ("a float's flip to a signalling NaN", "inf", 1280,
      ("told_after", '#f-bits [data-bit="0"]', "#f-encoding-note",
-      "No text is read as 7f 80 00 01 on WebAssembly, emscripten's musl: a NaN is read only as the quiet NaN")),
+      "No text is read as 7f 80 00 01 on WebAssembly, emscripten's musl: nan, the text of its value, is read as 7f c0 00 00")),
     ("an E5M2 flip to a NaN with a payload", "inf", 380,
      ("told_after", '#e5m2-bits [data-bit="0"]', "#e5m2-encoding-note",
       "No text is read as 7d by the page's rounding to FP8 E5M2")),
     ("a code's letter that is not hex", "1", 380, ("code_refused", "d", "3ff0g", "\u201cg\u201d is not a hex digit")),
     ("a code too long", "1", 1280, ("code_refused", "f", "3f8000000", "9 hex digits: the float's code has 8 hex digits.")),
     ("a code too short, on Enter", "1", 1280, ("code_refused", "f", "3f80\n", "4 hex digits: the float's code has 8")),
-    ("a NaN's payload", "1", 380, ("code_refused", "d", "7ff8000000000001", "has a payload or is signalling")),
+    ("a NaN's payload", "1", 380, ("code_refused", "d", "7ff8000000000001", "no payload of a NaN's text is kept here")),
     ("musl's -nan", "1", 1280, ("code_refused", "f", "ffc00000", "-nan, the text of its value, is read as 7f c0 00 00")),
     # Typed key by key, a code that was whole on the way is not left in the box once refused.
     ("a long double's code made too long", "#1&on=x86_64-linux-gnu", 1280,
@@ -542,7 +554,8 @@ def code_wrong(page, how, size, typed, *expected):
             document.getElementById('{size}-bytes').getAttribute('data-hex')]""")
         if box != text:
             return f"after {typed!r} the box holds {box!r}"
-        if not link.startswith("#" + urllib.parse.quote(text, safe="")):
+        # The link holds the text as encodeURIComponent writes it, which leaves !*'() as they are.
+        if not link.startswith("#" + urllib.parse.quote(text, safe="!*'()")):
             return f"after {typed!r} the link is {link!r}"
         return None if shown == hex_digits else f"after {typed!r} the inspector shows the code {shown!r}"
     if how == "code_keyed_refused":

@@ -41,12 +41,12 @@ for (const [name, text, ended, expected] of typed) {
 // [format, code, the code its text is read as, why none is read as it (a part of the words)]
 const unread = [
     ['binary32', '3dcccccd', '3dcccccd', null],
-    ['binary32', 'ffc00000', '7fc00000', '-nan, the text of its value, is read as 7f c0 00 00: the C library stores -nan as nan'],
-    ['binary32', '7fc00001', '7fc00000', 'nan(0x400001), the text of its value, is read as 7f c0 00 00: the C library keeps no payload'],
+    ['binary32', 'ffc00000', '7fc00000', '-nan, the text of its value, is read as 7f c0 00 00: -nan is stored as nan here'],
+    ['binary32', '7fc00001', '7fc00000', 'nan(0x400001), the text of its value, is read as 7f c0 00 00: no payload of a NaN\'s text is kept here'],
     ['binary32', '7f800001', '7fc00000', 'nan(0x1), the text of its value, is read as 7f c0 00 00: this NaN is signalling'],
     ['binary32', '7f800001', '7fc00001', 'is read as 7f c0 00 01: this NaN is signalling'], // glibc sets the quiet bit
     ['binary32', 'ff800005', 'ffc00005', '-nan(0x5), the text of its value, is read as ff c0 00 05: this NaN is signalling'],
-    ['binary64', '7ff8000000000005', '7ff8000000000004', 'keeps only part of this payload'],
+    ['binary64', '7ff8000000000005', '7ff8000000000004', 'only part of this payload is kept here'],
     ['x87', '3fff0000000000000000', '3ffe8000000000000000', 'an unnormal'], // 1's exponent, no integer bit
     ['x87', '00008000000000000000', '00018000000000000000', 'integer bit disagrees'], // a pseudo-denormal
     ['x87', '7fff0000000000000000', '7fff8000000000000000', 'integer bit disagrees'], // a pseudo-infinity
@@ -57,8 +57,8 @@ const unread = [
     ['double-double', '3ff00000000000003ff0000000000000', '40000000000000000000000000000000', 'not so'], // 1 + 1
     ['double-double', '3ff0000000000000bff0000000000000', '00000000000000000000000000000000', 'not so'], // 1 - 1
     ['double-double', '7ff80000000000003ff0000000000000', '7ff80000000000000000000000000000', 'not so'], // NaN beside 1
-    ['double-double', '7ff80000000000010000000000000000', '7ff80000000000000000000000000000', 'nan(0x8000000000001), the text of its value, is read as 7f f8 00 00 00 00 00 00 00 00 00 00 00 00 00 00: the C library keeps no payload'],
-    ['double-double', 'fff80000000000008000000000000000', '7ff80000000000000000000000000000', 'the C library stores -nan as nan'],
+    ['double-double', '7ff80000000000010000000000000000', '7ff80000000000000000000000000000', 'nan(0x8000000000001), the text of its value, is read as 7f f8 00 00 00 00 00 00 00 00 00 00 00 00 00 00: no payload of a NaN\'s text is kept here'],
+    ['double-double', 'fff80000000000008000000000000000', '7ff80000000000000000000000000000', '-nan is stored as nan here'],
     // 1 + 2^-1074: in the form, but beyond the 106 bits that glibc rounds a text to
     ['double-double', '3ff00000000000000000000000000001', '3ff00000000000000000000000000000', 'is read as 3f f0 00'],
 ];
@@ -93,7 +93,7 @@ function edge_codes(of, nan_sign_kept, payload_kept) {
         ['-infinity', code({ negative: true, kind: 'infinity' }), true],
         ['the quiet NaN', hex(quiet_nan), true],
         ['-the quiet NaN', code({ negative: true, kind: 'nan' }), nan_sign_kept || 'the text of its value, is read as'],
-        ['a NaN with a payload', hex(payload), payload_kept || 'keeps no payload'],
+        ['a NaN with a payload', hex(payload), payload_kept || 'no payload of a NaN\'s text is kept'],
     ];
     if (explicit) {
         const one = encoding.encode(of, { negative: false, m: 1n, e: 0 });

@@ -70,7 +70,7 @@ function why_unread(format, hex, text, got) {
 }
 
 // How the NaN the text of a NaN's code is read as (got) differs from that code (bits), in words:
-// in its quiet bit, its payload or its sign, as the C library reads nan(n-char-sequence); null
+// in its quiet bit, its payload or its sign, as the conversion reads nan(n-char-sequence); null
 // where they agree in all three (a pair's differ in the low double). A pair's NaN is its high
 // double's.
 function nan_differs(format, bits, got) {
@@ -81,13 +81,13 @@ function nan_differs(format, bits, got) {
     const quiet = 1n << BigInt(fraction_bits - 1);
     const payload = (code) => high(code) & (quiet - 1n);
     if ((high(bits) & quiet) === 0n && (high(got) & quiet) !== 0n) {
-        return 'this NaN is signalling, and the C library reads a NaN\'s text as a quiet NaN';
+        return 'this NaN is signalling, and a NaN\'s text is read as a quiet NaN here';
     }
     if (payload(bits) !== payload(got)) {
-        return payload(got) === 0n ? 'the C library keeps no payload of a NaN\'s text' : 'the C library keeps only part of this payload';
+        return payload(got) === 0n ? 'no payload of a NaN\'s text is kept here' : 'only part of this payload is kept here';
     }
     if ((high(bits) & sign) !== (high(got) & sign)) {
-        return 'the C library stores -nan as nan';
+        return '-nan is stored as nan here';
     }
     return null;
 }
