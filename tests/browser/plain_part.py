@@ -388,6 +388,16 @@ def box_after(page, act):
     return page.script("return document.getElementById('number').value")
 
 
+def open_in_view(page, selector):
+    """The element's inspector opened and drawn, and the element scrolled to the middle of the
+    screen by the page's own scroll: WebKit's scrollIntoView leaves an element of an inspector
+    opened by script off the screen."""
+    page.script(OPEN_AND_DRAW, selector)
+    page.wait_until("it drew the opened inspector", "return window.drawn_after_open")
+    page.script("const r = document.querySelector(arguments[0]).getBoundingClientRect();"
+                "scrollBy(0, r.top - innerHeight / 2);", selector)
+
+
 def wrong(page, check):
     """What is wrong with the page by the check, or None."""
     how, *what = check
@@ -440,23 +450,15 @@ def wrong(page, check):
         return None if fragment == words else f"after {triplet} is chosen the link ends {fragment!r}"
     if how == "told_after":
         click, selector, words = what
-        page.script(OPEN_AND_DRAW, click)
-        page.wait_until("it drew the opened inspector", "return window.drawn_after_open")
-        page.script("const r = document.querySelector(arguments[0]).getBoundingClientRect();"
-                    "scrollBy(0, r.top - innerHeight / 2);", click)
+        open_in_view(page, click)
         box = box_after(page, lambda: page.driver.click(click))
         page.wait_done(box)
         told = " ".join(page.script("return document.querySelector(arguments[0]).textContent", selector).split())
         return None if words in told else f"after a click on {click} {selector} says {told!r}"
     if how == "box_after_steps":
         clicks, keys, text = what
-        page.script(OPEN_AND_DRAW, clicks[0])
-        page.wait_until("it drew the opened inspector", "return window.drawn_after_open")
         for click in clicks:
-            # scrolled by the page's own scroll: WebKit's scrollIntoView leaves an element of an
-            # inspector opened by script off the screen
-            page.script("const r = document.querySelector(arguments[0]).getBoundingClientRect();"
-                        "scrollBy(0, r.top - innerHeight / 2);", click)
+            open_in_view(page, click)
             box_after(page, lambda: page.driver.click(click))
         page.script("document.getElementById('number').focus()")
         page.driver.keys(*keys)
