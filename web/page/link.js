@@ -1,23 +1,27 @@
 // SPDX-License-Identifier: MIT
 // The page's link: its URL fragment holds the box's text, percent-encoded, so that a link to the
 // page opens it with the same number; and, where the rows are another platform's than the page's
-// own, "&on=" and that platform's triplet after it. The text's own "&" is percent-encoded, so a
-// fragment of any earlier link, which holds the text alone, reads as it did.
+// own, "&on=" and that platform's triplet after it; and, where the section of blocks holds more
+// than its defaults, its own part after those (blocks.js), which the first "&blocks=" begins. The
+// text's own "&" is percent-encoded, so a fragment of any earlier link, which holds the text alone
+// or with a triplet, reads as it did.
 
 // The fragment of the page's URL following the box and the platform: platform.chosen() gives
 // the triplet chosen, platform.default the page's own, platform.known every one there is.
-// written() is called after each write.
-export function link_to(box, written, platform) {
-    const marker = '&on=';
+// written() is called after each write. The section of blocks (blocks.js) is kept too: its
+// part of the fragment is blocks.fragment() ("" for none), its settings are read from what
+// follows blocks.marker by blocks.read (null for none), and it is shown (blocks.show) as the page
+// opens and as the fragment changes; after a change of it by the reader, blocks.changed() has
+// the fragment follow.
+export function link_to(box, written, platform, blocks) {
     take_kept_link();
-
-    // The fragment as text and triplet: a trailing marker with a known triplet, or none.
-    function parts() {
-        const raw = location.hash.slice(1);
-        const at = raw.lastIndexOf(marker);
-        const triplet = at < 0 ? null : raw.slice(at + marker.length);
-        return platform.known.includes(triplet) ? [raw.slice(0, at), triplet] : [raw, platform.default];
-    }
+    const parts = () => fragment_parts(platform, blocks);
+    blocks.changed = () => {
+        follow();
+        written();
+    };
+    blocks.show(parts()[2]);
+    window.addEventListener('hashchange', () => blocks.show(parts()[2]));
 
     // At most once every interval ms, and always after the last change: browsers refuse
     // replaceState past about 100 calls in 30 s (Safari) or 200 in 10 s (Chromium).
@@ -40,9 +44,10 @@ export function link_to(box, written, platform) {
         last = performance.now();
         const value = box.value;
         const chosen = platform.chosen();
-        const on = chosen === platform.default ? '' : marker + chosen;
+        const on = chosen === platform.default ? '' : '&on=' + chosen;
+        const kept_blocks = blocks.fragment();
         const url = location.pathname + location.search +
-            (value === '' && on === '' ? '' : '#' + encodeURIComponent(value) + on);
+            (value === '' && on === '' && kept_blocks === '' ? '' : '#' + encodeURIComponent(value) + on + kept_blocks);
         try {
             history.replaceState(null, '', url);
         } catch (e) {
@@ -78,6 +83,22 @@ export function link_to(box, written, platform) {
     document.addEventListener('visibilitychange', () => document.visibilityState === 'hidden' && write_now());
 
     return { text, platform: () => parts()[1], follow, write_now, pending: () => timer !== null };
+}
+
+// The fragment as text, triplet and the blocks' settings: a trailing "&on=" with a known triplet,
+// or none; and after them the blocks' part, where it reads as one (else null, and the fragment is
+// read without it, as it was).
+function fragment_parts(platform, blocks) {
+    const marker = '&on=';
+    let raw = location.hash.slice(1);
+    const at_blocks = raw.indexOf(blocks.marker);
+    const settings = at_blocks < 0 ? null : blocks.read(raw.slice(at_blocks + blocks.marker.length));
+    if (settings !== null) {
+        raw = raw.slice(0, at_blocks);
+    }
+    const at = raw.lastIndexOf(marker);
+    const triplet = at < 0 ? null : raw.slice(at + marker.length);
+    return platform.known.includes(triplet) ? [raw.slice(0, at), triplet, settings] : [raw, platform.default, settings];
 }
 
 // A reload loads the URL as it was when it was asked for, before the page hears of it (pagehide,

@@ -20,6 +20,7 @@ import { box_fitting } from './box-fitting.js';
 import { copy_buttons } from './copy.js';
 import { grouped_whole } from './digits.js';
 import * as inspector from './inspector.js';
+import { create_blocks } from './blocks.js';
 import { link_to } from './link.js';
 import { embedded_wasm, module_failure, module_runner } from './module-runner.js';
 import * as platform_table from './platform-table.js';
@@ -299,9 +300,9 @@ platform_select.addEventListener('change', () => {
     show();
 });
 
-// The link: the fragment follows the box and the platform (link.js).
+// The link: the fragment follows the box, the platform and the section of blocks (link.js, blocks.js).
 const link = link_to(box, say_how_far, { chosen: chosen_platform, default: figures.own_platform,
-    known: platforms.targets.map((t) => t.triplet) });
+    known: platforms.targets.map((t) => t.triplet) }, create_blocks(element('blocks')));
 
 const fitting = box_fitting(box, say_how_far);
 

@@ -297,4 +297,4 @@ function position(v, lo, hi) {
     return Math.max(0, Math.min(1, at));
 }
 
-export { parse, text_of, add, subtract, half, two_to, of_binary, binary_difference, of_text, in_units, position };
+export { parse, text_of, add, subtract, half, two_to, of_binary, binary_difference, of_text, four_digits, in_units, position };

@@ -350,11 +350,20 @@ function correctly_rounded(format_name, text) {
         return exact === 'huge' ? { number, value: beyond_largest(format, negative), beyond: true }
             : { number, value: { negative, m: 0n, e: 0 }, tiny: exact === 'tiny' };
     }
-    const r = rounding(exact.num, exact.den, format);
+    const { value, beyond, tiny } = rounded_quotient(format_name, negative, exact.num, exact.den);
+    return { number, value, beyond, tiny };
+}
+
+// The magnitude num / den (num > 0, den > 0), of the sign given, correctly rounded into a format
+// as correctly_rounded rounds a text's value; with the sign of the stored value less the exact
+// one (sign: -1, 0 or 1; 1 past the largest).
+function rounded_quotient(format_name, negative, num, den) {
+    const format = format_named(format_name);
+    const r = rounding(num, den, format);
     const largest = largest_of(format);
     const beyond = r.rounded_exp > format.max_exponent || compare(r.rounded.m, r.rounded.e, largest.m, largest.e) > 0;
-    return { number, value: beyond ? beyond_largest(format, negative) : { negative, m: r.stored.m, e: r.stored.e }, beyond,
-        tiny: r.stored.m === 0n };
+    return { value: beyond ? beyond_largest(format, negative) : { negative, m: r.stored.m, e: r.stored.e }, beyond,
+        tiny: r.stored.m === 0n, sign: beyond ? 1 : r.stored.sign };
 }
 
 // What a conversion that does not saturate gives past a format's largest finite value (beyond
@@ -373,4 +382,4 @@ function models(triplet) {
     return library.rules.every((r) => implemented(typeof r === 'string' ? r : r.name));
 }
 
-export { written, correctly_rounded, models, implemented, parameters, largest_of };
+export { written, correctly_rounded, rounded_quotient, models, implemented, parameters, largest_of };
