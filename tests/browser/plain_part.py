@@ -45,7 +45,14 @@ What a row checks is one of:
   that was whole on the way and taken leaves the box and the link as they were once refused;
 - ("before", SELECTOR, OTHER): the element comes before OTHER in the page's order;
 - ("in_first_screen", SELECTOR): the element is whole in the first 900 px of the page;
-- ("whole_choice", SELECTOR): the select shows the whole name of its chosen option.
+- ("whole_choice", SELECTOR): the select shows the whole name of its chosen option;
+- ("blocks_typed", TYPED, WORDS, SELECTOR, NAME, VALUE): TYPED typed key by key at the end of the
+  section of blocks' values, and once the section has drawn them, #block-status says WORDS, the
+  element's attribute NAME is VALUE, and the box and its rows are as they were;
+- ("link_after_block_choice", SELECT, VALUE, WORDS): VALUE chosen in the section's SELECT (or,
+  for the checkbox, it ticked), and once the page is done, the link ends with WORDS;
+- ("blocks_kept_after_typing", TEXT): TEXT typed into the box, and the section of blocks is not
+  drawn again (its first cell is the same element).
 A text that begins with "#" is the page's fragment as it stands; any other is percent-encoded.
 An element in an inspector is looked at as a person sees it, with its inspector open.
 """
@@ -57,6 +64,20 @@ from page import Page
 from platform_facts import SIZES, format_of, size_of
 
 CELL = '#platforms [data-target="{}"] [data-size="{}"]'
+
+# A row of 64 values, two blocks of MXFP8: 500 past E4M3's 448 × 2^0 (clipped by OCP's rule, not by
+# the round-up rule's 2^1), 0.1 as a float 0.100000001490116119384765625, and a block whose
+# largest, -7, is 448 × 2^-6.
+BLOCK_ROW = " ".join(["500", "1", "-3", "0.1"] + ["0.5"] * 28 + ["-7", "2", "0.25"] + ["1"] * 29)
+
+
+def blocks_link(values, block_format="mxfp8-e4m3", rule="ocp", tensor=False, before=""):
+    """A fragment that opens the section of blocks so, after the box's text and platform BEFORE."""
+    return f"#{before}&blocks={block_format},{rule},{'tensor' if tensor else ''},{urllib.parse.quote(values, safe='')}"
+
+
+ELEMENT = '#block-table [data-index="{}"]'
+LOSS = '#block-losses [data-losses-of="{}"] [data-rule="{}"][data-figure="{}"]'
 
 CHECKS = [
     # A partial read, and texts with nothing to read, said under the box at every width.
@@ -311,6 +332,46 @@ CHECKS = [
      ("attribute", '#platforms [data-target="wasm32-emscripten"]', "aria-current", None)),
     ("the page's own name whole", "0.1", 380, ("whole_choice", "#platform")),
     ("the longest name whole", "#0.1&on=arm-linux-gnueabihf", 380, ("whole_choice", "#platform")),
+    # The section of blocks, opened by its link: two blocks, each element's code, exact value and
+    # error, and both rules' losses side by side.
+    ("two blocks of a row of 64", blocks_link(BLOCK_ROW), 1280,
+     ("attribute", '#block-table [data-block="1"]', "data-scale-hex", "79")),
+    ("a block's scale in full", blocks_link(BLOCK_ROW), 380, ("attribute", '#block-table [data-block="1"]', "data-scale", "0.015625")),
+    ("a block's largest error", blocks_link(BLOCK_ROW), 1280, ("attribute", '#block-table [data-block="0"]', "data-max-error", "52")),
+    ("an element clipped by OCP's rule", blocks_link(BLOCK_ROW), 380, ("attribute", ELEMENT.format(0), "data-clipped", "true")),
+    ("not clipped by the round-up rule", blocks_link(BLOCK_ROW, rule="round-up"), 1280,
+     ("attribute", ELEMENT.format(0), "data-clipped", None)),
+    ("the round-up rule's code", blocks_link(BLOCK_ROW, rule="round-up"), 380, ("attribute", ELEMENT.format(0), "data-hex", "78")),
+    ("an element's exact error", blocks_link(BLOCK_ROW), 1280,
+     ("attribute", ELEMENT.format(3), "data-error", "0.001562498509883880615234375")),
+    ("an element's float", blocks_link(BLOCK_ROW), 380, ("attribute", ELEMENT.format(3), "data-input", "0.100000001490116119384765625")),
+    ("an element of the second block", blocks_link(BLOCK_ROW), 1280, ("attribute", ELEMENT.format(32), "data-hex", "fe")),
+    ("its value scaled back", blocks_link(BLOCK_ROW), 380, ("attribute", ELEMENT.format(32), "data-value", "-7")),
+    ("OCP's losses beside", blocks_link(BLOCK_ROW, rule="round-up"), 1280, ("says", LOSS.format("row", "ocp", "rms"), "0.01300")),
+    ("the round-up rule's", blocks_link(BLOCK_ROW), 380, ("says", LOSS.format("0", "round-up", "largest"), "0.02400")),
+    ("the clipped counted", blocks_link(BLOCK_ROW), 1280, ("says", LOSS.format("row", "ocp", "clipped"), "1")),
+    ("FP4's code in one digit", blocks_link("4 1.25 1.75 5 0.25", "mxfp4-e2m1"), 380,
+     ("attribute", ELEMENT.format(3), "data-hex", "6")),
+    ("NVFP4's row scale", blocks_link("1 7 -5", "nvfp4", "round-up", True, "0.1&on=m68k-linux-gnu"), 1280,
+     ("attribute", "#block-tensor-scale-value", "data-hex", "3b2aaaab")),
+    ("the platform kept beside the blocks", blocks_link("1 7 -5", "nvfp4", "round-up", True, "0.1&on=m68k-linux-gnu"), 380,
+     ("attribute", '#platforms [data-target="m68k-linux-gnu"]', "aria-current", "true")),
+    ("no row scale without its choice", blocks_link("1 7 -5", "nvfp4"), 1280, ("hidden", "#block-tensor-scale-value")),
+    ("no number, said where", blocks_link("1 2\n0x1p-3 abc"), 380,
+     ("says", "#block-status", "\u201cabc\u201d, number 4, on line 2, is not a number.")),
+    ("too many numbers", blocks_link("1 " * 4097), 1280, ("says", "#block-status", "4,097 numbers: a row holds 4,096 at most.")),
+    ("a wrong value changes nothing else", blocks_link(BLOCK_ROW), 380,
+     ("blocks_typed", " 1e", "\u201c1e\u201d, number 65 is not a number.", '#block-table [data-block="0"]', "data-scale-hex", "7f")),
+    ("a value added", blocks_link("1 2"), 1280, ("blocks_typed", " 9", "3 numbers, in 1 block of 32.", ELEMENT.format(2), "data-value", "9")),
+    ("the format in the link", blocks_link("1 2", before="0.5"), 380,
+     ("link_after_block_choice", "block-format", "nvfp4", "#0.5&blocks=nvfp4,ocp,,1%202")),
+    ("the row scale in the link", blocks_link("1 2", "nvfp4"), 1280,
+     ("link_after_block_choice", "block-tensor-scale", True, "&blocks=nvfp4,ocp,tensor,1%202")),
+    ("the rule in the link", "#0.25&on=m68k-linux-gnu", 380,
+     ("link_after_block_choice", "block-scale", "round-up", "#0.25&on=m68k-linux-gnu&blocks=mxfp8-e4m3,round-up,,")),
+    ("the blocks not drawn on a keystroke", blocks_link(BLOCK_ROW), 1280, ("blocks_kept_after_typing", "0.3")),
+    ("the block table by keyboard", blocks_link(BLOCK_ROW), 380, ("focusable", "#block-table-scroll", True)),
+    ("a row of 64 does not scroll the page sideways", blocks_link(BLOCK_ROW), 380, ("no_sideways",)),
 ]
 
 # Run in the page: what a check needs to know of the elements a selector matches.
@@ -378,6 +439,45 @@ const needs = probe.getBoundingClientRect().width;
 probe.remove();
 return [needs, select.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - 20];
 """
+
+
+# Run in the page: the section of blocks' values as they are drawn, with what it says and the box.
+BLOCKS_DRAWN = """
+const section = document.getElementById('blocks');
+return section.dataset.shown === document.getElementById('block-values').value && section.dataset.choices !== undefined
+    ? [document.getElementById('block-status').textContent, document.getElementById('number').value,
+       document.body.dataset.shown ?? null] : null;
+"""
+
+
+def blocks_wrong(page, how, *what):
+    """What is wrong with the section of blocks by the check, or None."""
+    drawn = page.wait_until("it drew the section of blocks", BLOCKS_DRAWN)
+    if how == "blocks_typed":
+        typed, words, selector, name, value = what
+        page.script("const v = document.getElementById('block-values'); v.focus(); v.setSelectionRange(v.value.length, v.value.length);")
+        page.driver.keys(typed)
+        status, box, shown = page.wait_until("it drew the section of blocks", BLOCKS_DRAWN)
+        got = page.script("return document.querySelector(arguments[0])?.getAttribute(arguments[1])", selector, name)
+        if words not in status:
+            return f"after {typed!r} #block-status says {status!r}"
+        if got != value:
+            return f"after {typed!r} {selector} has {name}={got!r}"
+        return None if [box, shown] == drawn[1:] else f"after {typed!r} the box and its mark are {[box, shown]!r}"
+    if how == "link_after_block_choice":
+        select, value, words = what
+        page.script("""const control = document.getElementById(arguments[0]);
+            if (control.type === 'checkbox') { control.checked = arguments[1]; } else { control.value = arguments[1]; }
+            control.dispatchEvent(new Event('change'));""", select, value)
+        page.wait_until("it drew the section of blocks", BLOCKS_DRAWN)
+        page.wait_done(page.script("return document.getElementById('number').value"))
+        fragment = page.script("return location.hash")
+        return None if fragment.endswith(words) else f"after {value!r} in #{select} the link is {fragment!r}"
+    page.script("document.querySelector('#block-table td[data-index]').kept = true")
+    page.type(what[0])
+    page.wait_shown(what[0])
+    kept = page.script("return document.querySelector('#block-table td[data-index]').kept === true")
+    return None if kept else f"after {what[0]!r} typed into the box the section of blocks was drawn again"
 
 
 def box_after(page, act):
@@ -470,6 +570,8 @@ def wrong(page, check):
         return None if link.startswith("#" + urllib.parse.quote(text, safe="")) else f"the link is {link!r}"
     if how in ("code_typed", "code_refused", "code_keyed_refused"):
         return code_wrong(page, how, *what)
+    if how in ("blocks_typed", "link_after_block_choice", "blocks_kept_after_typing"):
+        return blocks_wrong(page, how, *what)
     if how == "before":
         selector, other = what
         follows = page.script("""const [a, b] = [...arguments].map((s) => document.querySelector(s));

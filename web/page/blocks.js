@@ -15,7 +15,6 @@ import { once_a_frame } from '../pure/frames.js';
 
 const defaults = { format: platforms.block_formats[0].name, rule: blocks.rules[0], tensor: false, values: '' };
 const rule_names = { 'ocp': 'OCP\'s rule', 'round-up': 'Round up' };
-const rule_choices = { 'ocp': 'OCP\'s rule: 2^(⌊log2 amax⌋ − emax), may clip', 'round-up': 'Round up: at or above amax / largest, clips nothing' };
 
 // The section's part of the link, from its settings: "" where they are the defaults.
 const marker = '&blocks=';
@@ -68,7 +67,7 @@ function create_blocks(section) {
         parts.format.append(new Option(title, name));
     }
     for (const rule of blocks.rules) {
-        parts.rule.append(new Option(rule_choices[rule], rule));
+        parts.rule.append(new Option(rule_names[rule], rule));
     }
     for (const scroll of [find('block-losses-scroll'), find('block-table-scroll')]) {
         // a region that scrolls sideways on a narrow screen, by keyboard too
@@ -154,6 +153,7 @@ function show_blocks(parts, now, row) {
 // relative to the block's largest magnitude, and the count of clipped elements.
 function show_losses(table, chosen, by_rule, empty) {
     table.replaceChildren();
+    table.parentElement.hidden = empty; // no Tab stop for an empty table
     if (empty) {
         return;
     }
@@ -193,6 +193,7 @@ function show_losses(table, chosen, by_rule, empty) {
 // value scaled back and its error, to 4 digits, and in full in its data attributes.
 function show_table(table, format, quantized) {
     table.replaceChildren();
+    table.parentElement.hidden = quantized.length === 0;
     if (quantized.length === 0) {
         return;
     }
