@@ -96,7 +96,8 @@ class Selenium:
 
     def keys(self, *keys):
         from selenium.webdriver.common.keys import Keys
-        named = {"backspace": Keys.BACKSPACE, "tab": Keys.TAB, "enter": Keys.ENTER}
+        named = {"backspace": Keys.BACKSPACE, "tab": Keys.TAB, "enter": Keys.ENTER, "left": Keys.ARROW_LEFT,
+                 "right": Keys.ARROW_RIGHT, "up": Keys.ARROW_UP, "down": Keys.ARROW_DOWN, "home": Keys.HOME, "end": Keys.END}
         for key in keys:
             focused = self.browser.execute_script("return document.activeElement")
             if key == "select_all":

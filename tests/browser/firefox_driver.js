@@ -16,7 +16,8 @@ const preferences = {
     'javascript.enabled': settings.javascript,
     'javascript.options.wasm': settings.webassembly,
 };
-const keys = { select_all: null, backspace: 'Backspace', tab: 'Tab', enter: 'Enter' };
+const keys = { select_all: null, backspace: 'Backspace', tab: 'Tab', enter: 'Enter', left: 'ArrowLeft', right: 'ArrowRight',
+    up: 'ArrowUp', down: 'ArrowDown', home: 'Home', end: 'End' };
 const with_alt = { alt_up: 'ArrowUp', alt_down: 'ArrowDown' };
 
 // Runs a function body in the page with its arguments, as WebDriver's execute_script does; the

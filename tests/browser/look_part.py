@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
-"""The part `look`: at 380 and 1280 px wide, light and dark, with the inspectors open, axe-core
+"""The part `look`: at 380 and 1280 px wide, light and dark, with the inspectors open (and the
+section of blocks holding rows of numbers, and a row with no number), axe-core
 finds no violation with a value shown and with an error shown, nothing is amiss in the layout
 (no word broken, no faint bar, no inner scroll box, no gap, no long name), the code field's
 placeholder stands at 4.5:1 as it is drawn, a phone's screen holds
@@ -10,7 +11,7 @@ import pathlib
 import struct
 import zlib
 
-from page import Page, fail
+from page import BLOCK_ROW, Page, blocks_link, fail
 
 
 AXE = """
@@ -129,6 +130,9 @@ const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
 """
 
 
+# Run in the page: the section of blocks at the top of the screen, for a screenshot.
+BLOCKS_IN_SIGHT = "document.getElementById('blocks').scrollIntoView({ block: 'start' });"
+
 # Run in the page: the double's code field, empty, at the top of the screen, with its inspector
 # open; the box in its padding (the inside of its border) and its background, for a screenshot.
 CODE_FIELD = """
@@ -225,17 +229,22 @@ def check_look(url, start, tools, output, failures):
             driver = start(width=width, scheme=scheme)
             try:
                 shown = Page(driver, url)
+                blocks = [blocks_link(BLOCK_ROW, before="0.1")[1:], blocks_link("1 7 -5 2.5 " * 8, "nvfp4", "round-up", True)[1:],
+                          blocks_link("1 abc")[1:]]
                 for text in ("0.1&on=m68k-linux-gnu", "0.1&on=powerpc64le-linux-gnu", "0.1&on=x86_64-linux-gnu",
-                             "0.1", "1e-300", "1e999", "abc"):
+                             "0.1", "1e-300", "1e999", "abc", *blocks):
                     shown.open("#" + text)
                     late = driver.script_async(OPEN_ALL)
                     if late is not None:
                         failures.append(f"{width} px, {scheme}, {text}: {late}")
                     driver.script(axe.read_text())
                     for violation in driver.script_async(AXE):
-                        failures.append(f"{width} px, {scheme}, {text}: {violation}")
+                        failures.append(f"{width} px, {scheme}, {text[:40]}: {violation}")
                     for problem in driver.script(LAYOUT, 1 if width == 1280 else 3):
-                        failures.append(f"{width} px, {scheme}, {text}: {problem}")
+                        failures.append(f"{width} px, {scheme}, {text[:40]}: {problem}")
+                    if text == blocks[0]:
+                        driver.script(BLOCKS_IN_SIGHT)
+                        driver.screenshot(f"{output}-{width}-{scheme}-blocks.png")
                     if width == 380 and text == "0.1":
                         # a phone's screen holds each of them whole
                         for size, height in driver.script_async(HEIGHTS):

@@ -206,6 +206,17 @@ def reference_lines(command):
     return table
 
 
+# A row of 64 values, two blocks of MXFP8: 500 past E4M3's 448 × 2^0 (clipped by OCP's rule, not by
+# the round-up rule's 2^1), 0.1 as a float 0.100000001490116119384765625, and a block whose
+# largest, -7, is 448 × 2^-6.
+BLOCK_ROW = " ".join(["500", "1", "-3", "0.1"] + ["0.5"] * 28 + ["-7", "2", "0.25"] + ["1"] * 29)
+
+
+def blocks_link(values, block_format="mxfp8-e4m3", rule="ocp", tensor=False, before=""):
+    """A fragment that opens the section of blocks so, after the box's text and platform BEFORE."""
+    return f"#{before}&blocks={block_format},{rule},{'tensor' if tensor else ''},{urllib.parse.quote(values, safe='')}"
+
+
 def short(value):
     value = str(value)
     return value if len(value) <= 90 else f"{value[:60]}…{value[-20:]} ({len(value)} characters)"

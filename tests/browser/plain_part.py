@@ -52,7 +52,9 @@ What a row checks is one of:
 - ("link_after_block_choice", SELECT, VALUE, WORDS): VALUE chosen in the section's SELECT (or,
   for the checkbox, it ticked), and once the page is done, the link ends with WORDS;
 - ("blocks_kept_after_typing", TEXT): TEXT typed into the box, and the section of blocks is not
-  drawn again (its first cell is the same element).
+  drawn again (its first cell is the same element);
+- ("block_keys", KEYS, INDEX, WORDS): the focus given to the first element's cell, then KEYS: the
+  focus is on element INDEX's cell, the one cell in the Tab order, and #block-element says WORDS.
 A text that begins with "#" is the page's fragment as it stands; any other is percent-encoded.
 An element in an inspector is looked at as a person sees it, with its inspector open.
 """
@@ -60,20 +62,10 @@ An element in an inspector is looked at as a person sees it, with its inspector 
 import urllib.parse
 
 import drivers
-from page import Page
+from page import BLOCK_ROW, Page, blocks_link
 from platform_facts import SIZES, format_of, size_of
 
 CELL = '#platforms [data-target="{}"] [data-size="{}"]'
-
-# A row of 64 values, two blocks of MXFP8: 500 past E4M3's 448 × 2^0 (clipped by OCP's rule, not by
-# the round-up rule's 2^1), 0.1 as a float 0.100000001490116119384765625, and a block whose
-# largest, -7, is 448 × 2^-6.
-BLOCK_ROW = " ".join(["500", "1", "-3", "0.1"] + ["0.5"] * 28 + ["-7", "2", "0.25"] + ["1"] * 29)
-
-
-def blocks_link(values, block_format="mxfp8-e4m3", rule="ocp", tensor=False, before=""):
-    """A fragment that opens the section of blocks so, after the box's text and platform BEFORE."""
-    return f"#{before}&blocks={block_format},{rule},{'tensor' if tensor else ''},{urllib.parse.quote(values, safe='')}"
 
 
 ELEMENT = '#block-table [data-index="{}"]'
@@ -370,7 +362,13 @@ CHECKS = [
     ("the rule in the link", "#0.25&on=m68k-linux-gnu", 380,
      ("link_after_block_choice", "block-scale", "round-up", "#0.25&on=m68k-linux-gnu&blocks=mxfp8-e4m3,round-up,,")),
     ("the blocks not drawn on a keystroke", blocks_link(BLOCK_ROW), 1280, ("blocks_kept_after_typing", "0.3")),
-    ("the block table by keyboard", blocks_link(BLOCK_ROW), 380, ("focusable", "#block-table-scroll", True)),
+    ("the block table by keyboard", blocks_link(BLOCK_ROW), 380, ("focusable", ELEMENT.format(0), True)),
+    ("along a block and down by keys", blocks_link(BLOCK_ROW), 1280,
+     ("block_keys", ["right", "right", "right", "down"], 35, "Element 35, code 68: the float 1 is stored as 1, an error of 0.")),
+    ("a block's end, and up", blocks_link(BLOCK_ROW), 380,
+     ("block_keys", ["down", "home", "up", "end"], 31, "Element 31, code 30: the float 0.5 is stored as 0.5")),
+    ("a clipped element said in full", blocks_link(BLOCK_ROW), 1280,
+     ("block_keys", [], 0, "Element 0, code 7e, clipped: the float 500 is stored as 448, an error of -52.")),
     ("a row of 64 does not scroll the page sideways", blocks_link(BLOCK_ROW), 380, ("no_sideways",)),
 ]
 
@@ -473,6 +471,17 @@ def blocks_wrong(page, how, *what):
         page.wait_done(page.script("return document.getElementById('number').value"))
         fragment = page.script("return location.hash")
         return None if fragment.endswith(words) else f"after {value!r} in #{select} the link is {fragment!r}"
+    if how == "block_keys":
+        keys, index, words = what
+        page.script("document.querySelector('#block-table td[data-index]').focus()")
+        if keys:
+            page.driver.keys(*keys)
+        at, stops, said = page.script("""return [document.activeElement.dataset.index ?? null,
+            [...document.querySelectorAll('#block-table [tabindex="0"]')].map((e) => e.dataset.index),
+            document.getElementById('block-element').textContent]""")
+        if [at, stops] != [str(index), [str(index)]]:
+            return f"after {keys} the focus is on element {at}, and the Tab order holds {stops}"
+        return None if words in said else f"after {keys} #block-element says {said!r}"
     page.script("document.querySelector('#block-table td[data-index]').kept = true")
     page.type(what[0])
     page.wait_shown(what[0])
@@ -570,7 +579,7 @@ def wrong(page, check):
         return None if link.startswith("#" + urllib.parse.quote(text, safe="")) else f"the link is {link!r}"
     if how in ("code_typed", "code_refused", "code_keyed_refused"):
         return code_wrong(page, how, *what)
-    if how in ("blocks_typed", "link_after_block_choice", "blocks_kept_after_typing"):
+    if how in ("blocks_typed", "link_after_block_choice", "blocks_kept_after_typing", "block_keys"):
         return blocks_wrong(page, how, *what)
     if how == "before":
         selector, other = what

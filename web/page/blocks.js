@@ -70,11 +70,13 @@ function create_blocks(section) {
         parts.rule.append(new Option(rule_names[rule], rule));
     }
     for (const scroll of [find('block-losses-scroll'), find('block-table-scroll')]) {
-        // a region that scrolls sideways on a narrow screen, by keyboard too
-        scroll.tabIndex = 0;
+        // a region that scrolls sideways on a narrow screen; the losses' by keyboard too, the
+        // table's by its cells' focus
         scroll.setAttribute('role', 'region');
         scroll.setAttribute('aria-labelledby', scroll.querySelector('table').id);
     }
+    find('block-losses-scroll').tabIndex = 0;
+    walk_cells(parts.table, find('block-element'));
     const settings = () => ({ format: parts.format.value, rule: parts.rule.value, tensor: parts.tensor.checked,
         values: parts.values.value });
     const drawing = once_a_frame(() => draw(parts, settings()), () => {}, (callback) => requestAnimationFrame(callback));
@@ -157,8 +159,7 @@ function show_losses(table, chosen, by_rule, empty) {
     if (empty) {
         return;
     }
-    table.createCaption().textContent = 'What each rule loses: errors relative to their block\'s largest ' +
-        'magnitude, to 4 digits. The rule chosen is marked ▸.';
+    table.createCaption().textContent = 'What each rule loses (▸ the one chosen)';
     const head = table.createTHead();
     const corner = cell('th', 'Of', 'col');
     corner.rowSpan = 2;
@@ -193,13 +194,13 @@ function show_losses(table, chosen, by_rule, empty) {
 // value scaled back and its error, to 4 digits, and in full in its data attributes.
 function show_table(table, format, quantized) {
     table.replaceChildren();
+    table.closest('section').querySelector('#block-element').textContent = '';
     table.parentElement.hidden = quantized.length === 0;
     if (quantized.length === 0) {
         return;
     }
     const bits = platforms.formats.find((f) => f.name === format.element).bits;
-    table.createCaption().textContent = `Each block of ${format.title}: its scale and largest error, and each element's ` +
-        'code, its value scaled back and its error (stored − value), to 4 digits; ⊤ marks a clipped element.';
+    table.createCaption().textContent = `Each block of ${format.title}`;
     const columns = Math.min(format.block_size, quantized[0].elements.length);
     table.createTHead().insertRow().append(cell('th', 'Block', 'col'), cell('th', 'Scale', 'col'),
         cell('th', 'Largest error', 'col'), ...Array.from({ length: columns }, (_, i) => cell('th', `+${i}`, 'col')));
@@ -219,8 +220,45 @@ function show_table(table, format, quantized) {
     table.append(body);
 }
 
+// The table's element cells by keyboard: one of them in the Tab order, the arrow keys moving
+// along a block and to the next or the previous, Home and End to a block's ends; the cell with
+// the focus has its figures in full said in `line`.
+function walk_cells(table, line) {
+    table.addEventListener('keydown', (event) => {
+        const at = event.target.closest('td[data-index]');
+        if (at === null) {
+            return;
+        }
+        const row = at.parentElement;
+        const cells = row.querySelectorAll('td[data-index]');
+        const place = [...cells].indexOf(at);
+        const step = (rows) => rows?.querySelectorAll('td[data-index]')[place] ?? rows?.querySelector('td[data-index]:last-child');
+        const to = { ArrowLeft: cells[place - 1], ArrowRight: cells[place + 1], Home: cells[0], End: cells[cells.length - 1],
+            ArrowUp: step(row.previousElementSibling), ArrowDown: step(row.nextElementSibling) }[event.key];
+        if (to === undefined) {
+            return;
+        }
+        event.preventDefault();
+        to?.focus();
+    });
+    table.addEventListener('focusin', (event) => {
+        const at = event.target.closest('td[data-index]');
+        if (at === null) {
+            return;
+        }
+        table.querySelectorAll('td[tabindex="0"]').forEach((other) => {
+            other.tabIndex = -1;
+        });
+        at.tabIndex = 0;
+        const { index, hex, input, value, error, clipped } = at.dataset;
+        line.textContent = `Element ${index}, code ${hex}${clipped === 'true' ? ', clipped' : ''}: the float ${input} ` +
+            `is stored as ${value}, an error of ${error}.`;
+    });
+}
+
 function element_cell(bits, element) {
     const td = document.createElement('td');
+    td.tabIndex = element.index === 0 ? 0 : -1;
     td.dataset.index = String(element.index);
     td.dataset.hex = blocks.packed_digits(bits, element.code);
     td.dataset.value = blocks.full(element.value);
