@@ -3,7 +3,9 @@
 """Times the page fpstored.html in each browser engine of the browser test: from opening it (as
 a file) to its module ready; a keystroke to the next frame after the three rows, the table of
 platforms and the inspectors are drawn, layout included, for 0.1, for a 1,000-digit number and
-for 4e-4951, whose long double has 11,500 digits; a paste of 100,000 digits to the next frame drawn; and, after
+for 4e-4951, whose long double has 11,500 digits; a paste of 100,000 digits to the next frame drawn; a
+paste of 4,096 values into the section of blocks (MXFP8 E4M3, and NVFP4 with its row scale) to
+the next frame drawn with both rules worked out and the section's tables in it; and, after
 100,000 updates, the module's stack pointer and memory and the JavaScript heap (where the engine
 tells it); and the size of the page, one file. Prints the medians with the 10 % and 90 % marks.
 
@@ -23,7 +25,7 @@ import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "browser"))
 import drivers  # noqa: E402  (the one place that starts the browsers)
-from page import Page  # noqa: E402  (the page with its waits)
+from page import Page, blocks_link  # noqa: E402  (the page with its waits)
 from sound_part import soak  # noqa: E402  (the long session)
 
 # Set after the page has loaded: around each keystroke, the time of its keydown (captured before
@@ -53,6 +55,23 @@ const start = performance.now();
 document.execCommand('insertText', false, text);
 requestAnimationFrame(() => setTimeout(() => done(performance.now() - start), 0));
 """
+
+# A paste of a row into the section of blocks, to the next frame drawn, once the section says it
+# has drawn the row (it does at once for one change).
+BLOCK_PASTE = """
+const [text, done] = arguments;
+const values = document.getElementById('block-values');
+values.value = '';
+values.focus();
+const start = performance.now();
+document.execCommand('insertText', false, text);
+requestAnimationFrame(() => setTimeout(() => done([performance.now() - start,
+    document.getElementById('blocks').dataset.shown === text,
+    document.querySelectorAll('#block-table td[data-index]').length]), 0));
+"""
+
+# 4,096 values of many binades and signs, no two blocks alike.
+BLOCK_ROW = " ".join(f"{((k * 7919) % 20011 - 10005) / 997 * 2.0 ** (k % 13 - 6):.7g}" for k in range(4096))
 
 
 def summary(values):
@@ -90,6 +109,13 @@ def bench(engine, url, tools, rounds):
                   f"({len(keys)} keys): {summary(keys)}")
         pastes = [driver.script_async(PASTE, "0." + str(k % 9 + 1) * 99998) for k in range(rounds)]
         print(f"  a 100,000-digit paste to the next frame ({rounds} pastes): {summary(pastes)}")
+        for name, fragment in (("MXFP8 E4M3", blocks_link("")), ("NVFP4 with its row scale", blocks_link("", "nvfp4", "ocp", True))):
+            page.open(fragment)
+            timed = [driver.script_async(BLOCK_PASTE, BLOCK_ROW) for _ in range(rounds)]
+            if not all(drawn and cells == 4096 for _, drawn, cells in timed):
+                print(f"  the section of blocks did not draw the 4,096 values as {name}: {timed[0][1:]}")
+            print(f"  a paste of 4,096 values into the section of blocks as {name}, to the next frame "
+                  f"({rounds} pastes): {summary([ms for ms, _, _ in timed])}")
         heap = "performance.memory ? performance.memory.usedJSHeapSize : null"
         heap_before = page.script("return " + heap)
         soaked = soak(driver, ["0.5", "0.2", "1e-400", "abc"], 100000)

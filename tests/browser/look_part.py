@@ -130,8 +130,13 @@ const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
 """
 
 
-# Run in the page: the section of blocks at the top of the screen, for a screenshot.
-BLOCKS_IN_SIGHT = "document.getElementById('blocks').scrollIntoView({ block: 'start' });"
+# Run in the page: the section of blocks' tables at the top of the screen, for a screenshot, once
+# two frames have drawn them (a block's row is laid out as it comes into sight).
+BLOCKS_IN_SIGHT = """
+const done = arguments[0];
+document.getElementById('block-losses-scroll').scrollIntoView({ block: 'start' });
+requestAnimationFrame(() => requestAnimationFrame(() => done(null)));
+"""
 
 # Run in the page: the double's code field, empty, at the top of the screen, with its inspector
 # open; the box in its padding (the inside of its border) and its background, for a screenshot.
@@ -243,7 +248,7 @@ def check_look(url, start, tools, output, failures):
                     for problem in driver.script(LAYOUT, 1 if width == 1280 else 3):
                         failures.append(f"{width} px, {scheme}, {text[:40]}: {problem}")
                     if text == blocks[0]:
-                        driver.script(BLOCKS_IN_SIGHT)
+                        driver.script_async(BLOCKS_IN_SIGHT)
                         driver.screenshot(f"{output}-{width}-{scheme}-blocks.png")
                     if width == 380 and text == "0.1":
                         # a phone's screen holds each of them whole

@@ -39,7 +39,8 @@ function settings_of(part) {
     }
 }
 
-// A value to 4 significant digits, as a cell shows it: its data-value holds it in full.
+// A value to 4 significant digits, ties to even, as the page's figures are written (its
+// data-value holds it in full).
 const short = (value) => (value === null || value.kind !== undefined ? 'nan'
     : in_units({ m: value.negative ? -value.m : value.m, e: value.e }, 0));
 
@@ -258,16 +259,17 @@ function walk_cells(table, line) {
 
 function element_cell(bits, element) {
     const td = document.createElement('td');
-    td.tabIndex = element.index === 0 ? 0 : -1;
-    td.dataset.index = String(element.index);
-    td.dataset.hex = blocks.packed_digits(bits, element.code);
-    td.dataset.value = blocks.full(element.value);
-    td.dataset.input = blocks.full(element.input);
-    td.dataset.error = blocks.full(element.error);
+    const hex = blocks.packed_digits(bits, element.code);
+    td.setAttribute('tabindex', element.index === 0 ? '0' : '-1');
+    td.setAttribute('data-index', String(element.index));
+    td.setAttribute('data-hex', hex);
+    td.setAttribute('data-value', blocks.full(element.value));
+    td.setAttribute('data-input', blocks.full(element.input));
+    td.setAttribute('data-error', blocks.full(element.error));
     if (element.clipped) {
-        td.dataset.clipped = 'true';
+        td.setAttribute('data-clipped', 'true');
     }
-    td.textContent = `${td.dataset.hex}${element.clipped ? ' ⊤' : ''}\n${short(element.value)}\n${short(element.error)}`;
+    td.textContent = `${hex}${element.clipped ? ' ⊤' : ''}\n${short(element.value)}\n${short(element.error)}`;
     return td;
 }
 
