@@ -349,6 +349,7 @@ CHECKS = [
     ("the platform kept beside the blocks", blocks_link("1 7 -5", "nvfp4", "round-up", True, "0.1&on=m68k-linux-gnu"), 380,
      ("attribute", '#platforms [data-target="m68k-linux-gnu"]', "aria-current", "true")),
     ("no row scale without its choice", blocks_link("1 7 -5", "nvfp4"), 1280, ("hidden", "#block-tensor-scale-value")),
+    ("no choice of a row scale for MX", blocks_link(BLOCK_ROW), 380, ("hidden", "#block-tensor-scale")),
     ("no number, said where", blocks_link("1 2\n0x1p-3 abc"), 380,
      ("says", "#block-status", "\u201cabc\u201d, number 4, on line 2, is not a number.")),
     ("too many numbers", blocks_link("1 " * 4097), 1280, ("says", "#block-status", "4,097 numbers: a row holds 4,096 at most.")),
