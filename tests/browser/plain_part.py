@@ -180,6 +180,8 @@ CHECKS = [
     ("E4M3's NaN", "nan", 380, ("attribute", "#e4m3-bytes", "data-hex", "7f")),
     ("E5M2 at 61440", "61440", 1280, ("attribute", "#e5m2-class", "data-class", "infinity")),
     ("E5M2 saturated at 57344", "61440", 380, ("attribute", "#e5m2-saturated", "data-value", "57344")),
+    ("E5M2's infinity saturated at 57344", "inf", 1280, ("attribute", "#e5m2-saturated", "data-value", "57344")),
+    ("E5M2's -inf saturated at -57344", "-inf", 380, ("attribute", "#e5m2-saturated", "data-value", "-57344")),
     ("E2M3's 7.75", "7.75", 1280, ("attribute", "#e2m3-exact", "data-value", "7.5")),
     ("E2M3 saturates, in words", "7.75", 380, ("says", "#e2m3-saturated", "the format has no infinity, and the conversion saturates")),
     ("E2M3's subnormal", "0.1", 1280, ("attribute", "#e2m3-class", "data-class", "subnormal")),
