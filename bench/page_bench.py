@@ -7,11 +7,15 @@ for 4e-4951, whose long double has 11,500 digits; a paste of 100,000 digits to t
 100,000 updates, the module's stack pointer and memory and the JavaScript heap (where the engine
 tells it); and the size of the page, one file. Prints the medians with the 10 % and 90 % marks.
 
+Each engine's figures are followed by the same of the floor (bench/floor.html): a page with only
+a text box, which writes its text into a paragraph. chromium-phone is Chromium at a phone's pace:
+its CPU throttled 4 times (DevTools' Emulation.setCPUThrottlingRate) in a window of 380x800.
+
 Usage: bench/page_bench.py PAGE TOOLS [ROUNDS] [ENGINE...]
   PAGE    the wasm build's fpstored.html
   TOOLS   the folder of the browser test's npm tools (build-wasm32-emscripten/browser-tools,
           which the test fixture browser_tools fills)
-  ENGINE  chromium, firefox or webkit; all three when none is named
+  ENGINE  chromium, chromium-phone, firefox or webkit; all four when none is named
 Needs what the browser test needs (tests/browser/drivers.py).
 """
 
@@ -61,8 +65,22 @@ def summary(values):
             f"10% {values[len(values) // 10]:7.2f}, 90% {values[len(values) * 9 // 10]:7.2f}")
 
 
-def bench(engine, url, tools, rounds):
-    driver = drivers.start(engine, tools=tools)
+FLOOR = pathlib.Path(__file__).resolve().parent / "floor.html"
+ENGINES = (*drivers.ENGINES[:1], "chromium-phone", *drivers.ENGINES[1:])
+
+
+def started(engine, tools):
+    """The browser of an engine of ENGINES; chromium-phone is Chromium at a phone's size and pace."""
+    if engine != "chromium-phone":
+        return drivers.start(engine, tools=tools)
+    driver = drivers.start("chromium", width=380, height=800, tools=tools)
+    driver.browser.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
+    return driver
+
+
+def bench(engine, url, tools, rounds, floor=False):
+    """The figures of the page at url; of the floor only its opening and keystrokes."""
+    driver = started(engine, tools)
     try:
         page = Page(driver, url)
         ready = []
@@ -88,6 +106,8 @@ def bench(engine, url, tools, rounds):
             keys = [ms for value, ms in page.script("return fpstoredBench.keys") if value == text]
             print(f"  a keystroke to the next frame with the rows and inspectors drawn, {name} "
                   f"({len(keys)} keys): {summary(keys)}")
+        if floor:
+            return
         pastes = [driver.script_async(PASTE, "0." + str(k % 9 + 1) * 99998) for k in range(rounds)]
         print(f"  a 100,000-digit paste to the next frame ({rounds} pastes): {summary(pastes)}")
         heap = "performance.memory ? performance.memory.usedJSHeapSize : null"
@@ -108,15 +128,17 @@ def main(argv):
     url = pathlib.Path(argv[1]).resolve().as_uri()
     tools = argv[2]
     rounds = int(argv[3]) if len(argv) > 3 and argv[3].isdigit() else 30
-    engines = [a for a in argv[3:] if not a.isdigit()] or list(drivers.ENGINES)
+    engines = [a for a in argv[3:] if not a.isdigit()] or list(ENGINES)
     print(f"the page: {pathlib.Path(argv[1]).stat().st_size:,} bytes")
     print(f"machine: {platform.processor() or platform.machine()}, "
           f"{len(__import__('os').sched_getaffinity(0))} cores, Linux {platform.release()}")
     for engine in engines:
         print(engine)
-        started = time.monotonic()
+        began = time.monotonic()
         bench(engine, url, tools, rounds)
-        print(f"  ({time.monotonic() - started:.0f} s)")
+        print(f"{engine}, the floor")
+        bench(engine, FLOOR.as_uri(), tools, rounds, floor=True)
+        print(f"  ({time.monotonic() - began:.0f} s)")
     return 0
 
 
