@@ -37,7 +37,12 @@ What a row checks is one of:
   and the box and the link are as they were;
 - ("before", SELECTOR, OTHER): the element comes before OTHER in the page's order;
 - ("in_first_screen", SELECTOR): the element is whole in the first 900 px of the page;
-- ("whole_choice", SELECTOR): the select shows the whole name of its chosen option.
+- ("whole_choice", SELECTOR): the select shows the whole name of its chosen option;
+- ("whole_after_narrowing", SELECTOR, WIDTH): the page narrowed to WIDTH, and every name and
+  figure of SELECTOR's inspector is laid out (has a box); the page is widened again after;
+- ("answers_after", CLICKS, TEXT, SELECTOR, WORDS): after a click on each of CLICKS in turn,
+  each in sight and drawn by the page, TEXT typed: the page draws it, and SELECTOR's text holds
+  WORDS.
 A text that begins with "#" is the page's fragment as it stands; any other is percent-encoded.
 An element in an inspector is looked at as a person sees it, with its inspector open.
 """
@@ -243,6 +248,12 @@ CHECKS = [
      ("attribute", '#platforms [data-target="wasm32-emscripten"]', "aria-current", None)),
     ("the page's own name whole", "0.1", 380, ("whole_choice", "#platform")),
     ("the longest name whole", "#0.1&on=arm-linux-gnueabihf", 380, ("whole_choice", "#platform")),
+    # Laid out as the browser engines lay it out: nothing moves that the visitor did not move, no
+    # measure undoes itself at each frame, and no engine's fault is set off.
+    ("the float's inspector whole once the window is narrowed", "0.1", 1280, ("whole_after_narrowing", "#f-exact", 380)),
+    ("an unread text beside an inspector off the screen", "448", 380,
+     ("answers_after", ("#rows > .row:first-child summary", "#e4m3-row summary", "#e4m3-up"), "x",
+      "#f-read-note", "Nothing could be read.")),
 ]
 
 # Run in the page: what a check needs to know of the elements a selector matches.
@@ -295,6 +306,25 @@ return [Math.round(text / parseFloat(style.lineHeight)), box.scrollHeight > box.
 """
 
 SIDEWAYS = "return document.documentElement.scrollWidth > document.documentElement.clientWidth;"
+
+# Run in the page: done after `frames` more frames are drawn (the page's own frames, not the clock).
+FRAMES = """
+const [frames, done] = arguments;
+let left = frames;
+const frame = () => (--left > 0 ? requestAnimationFrame(frame) : done());
+requestAnimationFrame(frame);
+"""
+
+# Run in the page: how many names and figures of an element's inspector are shown (not hidden by
+# the page), and those that have no box, each by its text's start.
+UNLAID = """
+const dl = document.querySelector(arguments[0]).closest('details').querySelector('dl');
+const shown = [...dl.children].filter((e) => getComputedStyle(e).display !== 'none');
+return [shown.length, shown.filter((e) => {
+    const box = e.getBoundingClientRect();
+    return box.width === 0 || box.height === 0;
+}).map((e) => `${e.tagName.toLowerCase()} ${JSON.stringify(e.textContent.trim().slice(0, 20))}`)];
+"""
 
 # Run in the page: the width the select's chosen name needs, in the select's font, and the width
 # it has inside the select, less its padding and a 20 px arrow.
@@ -383,6 +413,8 @@ def wrong(page, check):
     if how == "whole_choice":
         needs, has = page.script(CHOICE_WIDTHS, what[0])
         return None if needs <= has else f"{what[0]}'s chosen name needs {needs:.0f} px and has {has:.0f}"
+    if how in LAYOUT_CHECKS:
+        return LAYOUT_CHECKS[how](page, *what)
     if how == "focusable_after_typing":
         selector, text, yes = what
         page.script("document.querySelectorAll('details').forEach((details) => { details.open = true; })")
@@ -434,6 +466,53 @@ def wrong(page, check):
         if not seen["fits"]:
             return f"an element of {selector} is narrower than its text"
     return None
+
+
+def unlaid_after_narrowing(page, selector, width):
+    """What of selector's inspector has no box once the page is narrowed to width, or None."""
+    height, wide = page.script("return [innerHeight, innerWidth]")
+    page.driver.resize(width, height)
+    try:
+        page.wait_until(f"it was {width} px wide", "return innerWidth === arguments[0]", width)
+        page.driver.script_async(FRAMES, 3)
+        page.driver.script_async(drivers.SCROLLED_TO, selector)
+        shown, unlaid = page.script(UNLAID, selector)
+    finally:
+        page.driver.resize(wide, height)
+        page.wait_until(f"it was {wide} px wide again", "return innerWidth === arguments[0]", wide)
+    if shown == 0:
+        return f"narrowed to {width} px, the inspector of {selector} shows nothing"
+    return None if not unlaid else f"narrowed to {width} px, {len(unlaid)} of its {shown} parts have no box: {', '.join(unlaid[:4])}"
+
+
+def not_answering(page, clicks, text, selector, words):
+    """What the page did not do after the clicks and text, or None."""
+    step = None
+    try:
+        for step in clicks:
+            before = page.script("return document.getElementById('number').value")
+            # in sight, and clicked as a script clicks: WebKit's driver found the Next button
+            # not interactable in one run of three
+            page.driver.script_async(drivers.SCROLLED_TO, step)
+            page.script("document.querySelector(arguments[0]).click()", step)
+            if step.endswith("summary"):
+                page.driver.script_async(FRAMES, 2)
+            else:
+                page.wait_shown(changed_from=before)
+        step = repr(text)
+        page.type(text)
+        page.wait_shown(text)
+        said = " ".join(page.script("return document.querySelector(arguments[0]).textContent", selector).split())
+    except Exception as e:  # the engine's process gone: the driver can no longer reach the page
+        return f"the page stopped answering at {step}: {type(e).__name__} {str(e).strip()[:200]}"
+    return None if words in said else f"after {text!r} {selector} says {said!r}"
+
+
+# The checks of how the engine lays the page out, by kind: each what is wrong, or None.
+LAYOUT_CHECKS = {
+    "whole_after_narrowing": unlaid_after_narrowing,
+    "answers_after": not_answering,
+}
 
 
 def code_wrong(page, how, size, typed, *expected):
