@@ -38,6 +38,9 @@ What a row checks is one of:
 - ("before", SELECTOR, OTHER): the element comes before OTHER in the page's order;
 - ("in_first_screen", SELECTOR): the element is whole in the first 900 px of the page;
 - ("whole_choice", SELECTOR): the select shows the whole name of its chosen option;
+- ("still_after", TEXT, CLOSED): the inspectors of the sizes CLOSED closed, TEXT put in the box,
+  and, from the frame after the page is done with it, nothing in the page changes for
+  STILL_FRAMES frames, and no error event comes from the change on;
 - ("whole_after_narrowing", SELECTOR, WIDTH): the page narrowed to WIDTH, and every name and
   figure of SELECTOR's inspector is laid out (has a box); the page is widened again after;
 - ("answers_after", CLICKS, TEXT, SELECTOR, WORDS): after a click on each of CLICKS in turn,
@@ -250,11 +253,16 @@ CHECKS = [
     ("the longest name whole", "#0.1&on=arm-linux-gnueabihf", 380, ("whole_choice", "#platform")),
     # Laid out as the browser engines lay it out: nothing moves that the visitor did not move, no
     # measure undoes itself at each frame, and no engine's fault is set off.
+    ("the long double's 0.1 drawn once, alone in sight", "0.", 1280, ("still_after", "0.1", ("f", "d"))),
+    ("the long double's 1e-5 drawn once, alone in sight", "1e-", 1280, ("still_after", "1e-5", ("f", "d"))),
+    ("0.1 drawn once with every inspector open", "0.", 1280, ("still_after", "0.1", ())),
     ("the float's inspector whole once the window is narrowed", "0.1", 1280, ("whole_after_narrowing", "#f-exact", 380)),
     ("an unread text beside an inspector off the screen", "448", 380,
      ("answers_after", ("#rows > .row:first-child summary", "#e4m3-row summary", "#e4m3-up"), "x",
       "#f-read-note", "Nothing could be read.")),
 ]
+
+STILL_FRAMES = 60
 
 # Run in the page: what a check needs to know of the elements a selector matches.
 LOOK = """
@@ -313,6 +321,35 @@ const [frames, done] = arguments;
 let left = frames;
 const frame = () => (--left > 0 ? requestAnimationFrame(frame) : done());
 requestAnimationFrame(frame);
+"""
+
+# Run in the page: every error event from now on, kept in window.errors_seen.
+COUNT_ERRORS = """
+window.errors_seen = [];
+window.addEventListener('error', (event) => window.errors_seen.push(String(event.message)));
+"""
+
+# Run in the page: what changed in it over `frames` frames from the next, as a MutationObserver
+# sees it, and the error events since COUNT_ERRORS.
+STILL = """
+const [frames, done] = arguments;
+const changes = [];
+const where = (node) => (node.nodeType === Node.ELEMENT_NODE ? node : node.parentElement)?.closest('[id]')?.id ?? node.nodeName;
+const watch = new MutationObserver((records) => records.forEach((r) => changes.push(`${r.type} in ${where(r.target)}`)));
+requestAnimationFrame(() => {
+    watch.observe(document.documentElement, { subtree: true, childList: true, characterData: true, attributes: true });
+    let left = frames;
+    const frame = () => {
+        if (--left > 0) {
+            requestAnimationFrame(frame);
+            return;
+        }
+        watch.disconnect();
+        changes.push(...watch.takeRecords().map((r) => `${r.type} in ${where(r.target)}`));
+        done([changes, window.errors_seen]);
+    };
+    requestAnimationFrame(frame);
+});
 """
 
 # Run in the page: how many names and figures of an element's inspector are shown (not hidden by
@@ -468,6 +505,23 @@ def wrong(page, check):
     return None
 
 
+def not_still(page, text, closed):
+    """What changed, or what error came, once the page had drawn text with the inspectors of the
+    sizes closed closed; or None."""
+    page.script("for (const size of arguments[0]) { document.getElementById(`${size}-exact`).closest('details').open = false; }",
+                list(closed))
+    page.driver.script_async(FRAMES, 3)
+    page.script(COUNT_ERRORS)
+    page.update(text)
+    page.wait_done(text)
+    changes, errors = page.driver.script_async(STILL, STILL_FRAMES)
+    if errors:
+        return f"after {text!r} {len(errors)} error events, the first {errors[0]!r}"
+    if changes:
+        return f"{STILL_FRAMES} frames after {text!r} was drawn the page changed {len(changes)} times, first {changes[:3]}"
+    return None
+
+
 def unlaid_after_narrowing(page, selector, width):
     """What of selector's inspector has no box once the page is narrowed to width, or None."""
     height, wide = page.script("return [innerHeight, innerWidth]")
@@ -510,6 +564,7 @@ def not_answering(page, clicks, text, selector, words):
 
 # The checks of how the engine lays the page out, by kind: each what is wrong, or None.
 LAYOUT_CHECKS = {
+    "still_after": not_still,
     "whole_after_narrowing": unlaid_after_narrowing,
     "answers_after": not_answering,
 }
