@@ -38,6 +38,8 @@ What a row checks is one of:
 - ("before", SELECTOR, OTHER): the element comes before OTHER in the page's order;
 - ("in_first_screen", SELECTOR): the element is whole in the first 900 px of the page;
 - ("whole_choice", SELECTOR): the select shows the whole name of its chosen option;
+- ("rows_still_while_typing", TEXT): TEXT typed key by key, and after each key the rows stand
+  where they stood before the first;
 - ("still_after", TEXT, CLOSED): the inspectors of the sizes CLOSED closed, TEXT put in the box,
   and, from the frame after the page is done with it, nothing in the page changes for
   STILL_FRAMES frames, and no error event comes from the change on;
@@ -253,6 +255,8 @@ CHECKS = [
     ("the longest name whole", "#0.1&on=arm-linux-gnueabihf", 380, ("whole_choice", "#platform")),
     # Laid out as the browser engines lay it out: nothing moves that the visitor did not move, no
     # measure undoes itself at each frame, and no engine's fault is set off.
+    ("the rows stay put as a sign begins a number", "", 380, ("rows_still_while_typing", "-1e-5")),
+    ("the rows stay put as a text that is no number is typed", "", 380, ("rows_still_while_typing", "x1")),
     ("the long double's 0.1 drawn once, alone in sight", "0.", 1280, ("still_after", "0.1", ("f", "d"))),
     ("the long double's 1e-5 drawn once, alone in sight", "1e-", 1280, ("still_after", "1e-5", ("f", "d"))),
     ("0.1 drawn once with every inspector open", "0.", 1280, ("still_after", "0.1", ())),
@@ -505,6 +509,22 @@ def wrong(page, check):
     return None
 
 
+def rows_moved(page, text):
+    """Where the rows moved to as text was typed key by key, or None."""
+    if not text:
+        return "nothing to type"
+    top = "return document.getElementById('f').getBoundingClientRect().top + scrollY"
+    page.script("document.getElementById('number').focus()")
+    before = page.script(top)
+    for end in range(1, len(text) + 1):
+        page.driver.keys(text[end - 1])
+        page.wait_shown(text[:end])
+        now = page.script(top)
+        if now != before:
+            return f"at {text[:end]!r} the rows moved from {before:.0f} to {now:.0f} px"
+    return None
+
+
 def not_still(page, text, closed):
     """What changed, or what error came, once the page had drawn text with the inspectors of the
     sizes closed closed; or None."""
@@ -564,6 +584,7 @@ def not_answering(page, clicks, text, selector, words):
 
 # The checks of how the engine lays the page out, by kind: each what is wrong, or None.
 LAYOUT_CHECKS = {
+    "rows_still_while_typing": rows_moved,
     "still_after": not_still,
     "whole_after_narrowing": unlaid_after_narrowing,
     "answers_after": not_answering,
