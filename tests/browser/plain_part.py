@@ -47,7 +47,9 @@ What a row checks is one of:
   figure of SELECTOR's inspector is laid out (has a box); the page is widened again after;
 - ("answers_after", CLICKS, TEXT, SELECTOR, WORDS): after a click on each of CLICKS in turn,
   each in sight and drawn by the page, TEXT typed: the page draws it, and SELECTOR's text holds
-  WORDS.
+  WORDS;
+- ("focus_in_view_after_tab", SUMMARY): the focus on SUMMARY, scrolled to the screen's bottom
+  edge, then Enter and Tab: the focused control is whole on the screen.
 A text that begins with "#" is the page's fragment as it stands; any other is percent-encoded.
 An element in an inspector is looked at as a person sees it, with its inspector open.
 """
@@ -264,6 +266,8 @@ CHECKS = [
     ("an unread text beside an inspector off the screen", "448", 380,
      ("answers_after", ("#rows > .row:first-child summary", "#e4m3-row summary", "#e4m3-up"), "x",
       "#f-read-note", "Nothing could be read.")),
+    ("the focus in sight after Tab into an inspector opened at the screen's edge", "0.1", 380,
+     ("focus_in_view_after_tab", "#e4m3-row summary")),
 ]
 
 STILL_FRAMES = 60
@@ -365,6 +369,26 @@ return [shown.length, shown.filter((e) => {
     const box = e.getBoundingClientRect();
     return box.width === 0 || box.height === 0;
 }).map((e) => `${e.tagName.toLowerCase()} ${JSON.stringify(e.textContent.trim().slice(0, 20))}`)];
+"""
+
+# Run in the page: the focus on a summary, the page scrolled so that the summary's bottom is the
+# screen's; its distance from there, once it stays.
+FOCUS_AT_BOTTOM = """
+const [selector, done] = arguments;
+const summary = document.querySelector(selector);
+summary.focus({ preventScroll: true });
+let last = null;
+const settle = () => {
+    const off = summary.getBoundingClientRect().bottom - document.documentElement.clientHeight;
+    if (off === last) {
+        done(off);
+        return;
+    }
+    last = off;
+    scrollBy(0, off);
+    requestAnimationFrame(() => requestAnimationFrame(settle));
+};
+settle();
 """
 
 # Run in the page: the width the select's chosen name needs, in the select's font, and the width
@@ -582,12 +606,31 @@ def not_answering(page, clicks, text, selector, words):
     return None if words in said else f"after {text!r} {selector} says {said!r}"
 
 
+def focus_out_of_view(page, summary):
+    """Where the focus stands off the screen after Enter on summary at its bottom edge and Tab,
+    or None."""
+    off = page.driver.script_async(FOCUS_AT_BOTTOM, summary)
+    if abs(off) > 1:
+        return f"{summary} could not be scrolled to the screen's bottom edge ({off:.0f} px off)"
+    page.driver.keys("enter")
+    page.driver.script_async(FRAMES, 2)
+    page.driver.keys("tab")
+    page.driver.script_async(FRAMES, 3)
+    focused, top, bottom, screen = page.script("""const e = document.activeElement;
+        const box = e.getBoundingClientRect();
+        return [e.id || e.tagName, box.top, box.bottom, document.documentElement.clientHeight];""")
+    if top < 0 or bottom > screen:
+        return f"after Enter on {summary} and Tab, the focus on {focused} stands {top:.0f} to {bottom:.0f} px on a screen of {screen}"
+    return None
+
+
 # The checks of how the engine lays the page out, by kind: each what is wrong, or None.
 LAYOUT_CHECKS = {
     "rows_still_while_typing": rows_moved,
     "still_after": not_still,
     "whole_after_narrowing": unlaid_after_narrowing,
     "answers_after": not_answering,
+    "focus_in_view_after_tab": focus_out_of_view,
 }
 
 
