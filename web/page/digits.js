@@ -15,14 +15,16 @@ const shown = new Map(); // element -> { text, shared, all, line }
 // least of what each box last gave. A number that a line holds needs no place to break, and a
 // <wbr> at each group of a few values cost more than the rest of their drawing; before a part
 // is measured, every number has them. A box is measured only as its element shows every place
-// to break, which no measure decides, and again only when the box's width changes, not as its
-// content does: a measure that read the layout it had shaped could undo itself at each frame
-// (in WebKit, a number put whole on the next line made the boxes of its first digit reach back
-// to the end of the line before, 18 digits wide, and the long double's "Stored for" of 0.1 at
-// 1280 px flipped between 3 and 4 lines every frame).
+// to break, which no measure decides (till then it shows its part's line as the other boxes
+// measured it), and again only when the box's width changes, not as its content does: a
+// measure that read the layout it had shaped could undo itself at each frame (in WebKit, a
+// number put whole on the next line made the boxes of its first digit reach back to the end of
+// the line before, 18 digits wide, and the long double's "Stored for" of 0.1 at 1280 px flipped
+// between 3 and 4 lines every frame).
 const lines = new Map(); // part -> Map(box -> characters)
 const boxes = new Map(); // box -> element
 const measured_width = new Map(); // box -> its width as its line was measured
+const measuring = new Set(); // boxes measured now, their elements shown with every place to break
 const measure = typeof ResizeObserver === 'function' ? new ResizeObserver(measured) : null;
 
 // text[from, to) as text and <wbr> at its places to break (digit-groups.js).
@@ -44,7 +46,7 @@ function line_of(part) {
 
 function show(element, text, shared = 0) {
     const all = element.classList.contains('all');
-    const line = measured_width.has(element.parentElement) ? line_of(element.dataset.part) : 0;
+    const line = measuring.has(element.parentElement) ? 0 : line_of(element.dataset.part);
     const last = shown.get(element);
     if (last !== undefined && last.text === text && last.shared === shared && last.all === all && last.line === line) {
         return;
@@ -129,7 +131,7 @@ function watch(element) {
 }
 
 const to_measure = new Map(); // box -> its width now, to measure its line at
-let measuring = false; // a frame is asked for to measure them
+let asked = false; // a frame is asked for to measure them
 
 function measured(entries) {
     for (const { target, contentRect } of entries) {
@@ -138,8 +140,8 @@ function measured(entries) {
             to_measure.set(target, contentRect.width);
         }
     }
-    if (to_measure.size > 0 && !measuring) {
-        measuring = true;
+    if (to_measure.size > 0 && !asked) {
+        asked = true;
         requestAnimationFrame(measure_lines);
     }
 }
@@ -148,24 +150,26 @@ function measured(entries) {
 // measured in one layout, and what a line changed shown again. Nothing is shown from within the
 // observer's callback, whose boxes it would resize again in the same frame.
 function measure_lines() {
-    measuring = false;
+    asked = false;
     const measuring_now = [...to_measure];
     to_measure.clear();
     const before = new Map();
     for (const [box] of measuring_now) {
-        const element = boxes.get(box);
-        const part = element.dataset.part;
+        const part = boxes.get(box).dataset.part;
         if (!before.has(part)) {
             before.set(part, line_of(part));
         }
         lines.get(part)?.delete(box);
         measured_width.delete(box);
+        measuring.add(box);
+    }
+    for (const [box] of measuring_now) {
+        const element = boxes.get(box);
         const last = shown.get(element);
         if (last !== undefined) {
             show(element, last.text, last.shared);
         }
     }
-    const again = new Set(); // shown with every place to break, to be shown with their line
     for (const [box, width] of measuring_now) {
         const element = boxes.get(box);
         const line = line_in(box, element);
@@ -173,12 +177,13 @@ function measure_lines() {
             const part = element.dataset.part;
             (lines.get(part) ?? lines.set(part, new Map()).get(part)).set(box, line);
             measured_width.set(box, width);
-            again.add(element);
         }
     }
+    measuring.clear();
+    const measured_now = new Set(measuring_now.map(([box]) => boxes.get(box))); // shown with every place to break
     for (const [element, { text, shared }] of shown) {
         const part = element.dataset.part;
-        if (again.has(element) || (before.has(part) && line_of(part) !== before.get(part))) {
+        if (measured_now.has(element) || (before.has(part) && line_of(part) !== before.get(part))) {
             show(element, text, shared);
         }
     }
