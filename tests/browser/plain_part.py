@@ -54,8 +54,8 @@ What a row checks is one of:
 - ("whole_after_narrowing", SELECTOR, WIDTH): the page narrowed to WIDTH, and every name and
   figure of SELECTOR's inspector is laid out (has a box); the page is widened again after;
 - ("answers_after", CLICKS, TEXT, SELECTOR, WORDS): after a click on each of CLICKS in turn,
-  each in sight and drawn by the page, TEXT typed: the page draws it, and SELECTOR's text holds
-  WORDS;
+  each in sight and drawn by the page, TEXT typed over the box's text, all of it chosen: the page
+  draws it, and SELECTOR's text holds WORDS;
 - ("focus_in_view_after_tab", SUMMARY): the focus on SUMMARY, scrolled to the screen's bottom
   edge, then Enter and Tab: the focused control is whole on the screen.
 A text that begins with "#" is the page's fragment as it stands; any other is percent-encoded.
@@ -334,7 +334,7 @@ CHECKS = [
     ("0.1 drawn once with every inspector open", "0.", 1280, ("still_after", "0.1", ())),
     ("the float's inspector whole once the window is narrowed", "0.1", 1280, ("whole_after_narrowing", "#f-exact", 380)),
     ("an unread text beside an inspector off the screen", "448", 380,
-     ("answers_after", ("#rows > .row:first-child summary", "#e4m3-row summary", "#e4m3-up"), "x",
+     ("answers_after", ("#rows > .row:first-child summary", "#e4m3-row summary"), "x",
       "#f-read-note", "Nothing could be read.")),
     ("the focus in sight after Tab into an inspector opened at the screen's edge", "0.1", 380,
      ("focus_in_view_after_tab", "#e4m3-row summary")),
@@ -704,7 +704,9 @@ def not_answering(page, clicks, text, selector, words):
             else:
                 page.wait_shown(changed_from=before)
         step = repr(text)
-        page.type(text)
+        # typed over the box's text, chosen, as one change: from a value straight to the text
+        page.script("document.getElementById('number').focus()")
+        page.driver.keys("select_all", *text)
         page.wait_shown(text)
         said = " ".join(page.script("return document.querySelector(arguments[0]).textContent", selector).split())
     except Exception as e:  # the engine's process gone: the driver can no longer reach the page
