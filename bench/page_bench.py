@@ -11,10 +11,11 @@ Each engine's figures are followed by the same of the floor (bench/floor.html): 
 a text box, which writes its text into a paragraph. chromium-phone is Chromium at a phone's pace:
 its CPU throttled 4 times (DevTools' Emulation.setCPUThrottlingRate) in a window of 380x800.
 
-Usage: bench/page_bench.py PAGE TOOLS [ROUNDS] [ENGINE...]
+Usage: bench/page_bench.py PAGE TOOLS [ROUNDS] [--timing] [ENGINE...]
   PAGE    the wasm build's fpstored.html
   TOOLS   the folder of the browser test's npm tools (build-wasm32-emscripten/browser-tools,
           which the test fixture browser_tools fills)
+  --timing  the times alone, without the 100,000 updates
   ENGINE  chromium, chromium-phone, firefox or webkit; all four when none is named
 Needs what the browser test needs (tests/browser/drivers.py).
 """
@@ -78,8 +79,9 @@ def started(engine, tools):
     return driver
 
 
-def bench(engine, url, tools, rounds, floor=False):
-    """The figures of the page at url; of the floor only its opening and keystrokes."""
+def bench(engine, url, tools, rounds, floor=False, timing=False):
+    """The figures of the page at url; of the floor only its opening and keystrokes; with timing,
+    no soak."""
     driver = started(engine, tools)
     try:
         page = Page(driver, url)
@@ -110,6 +112,8 @@ def bench(engine, url, tools, rounds, floor=False):
             return
         pastes = [driver.script_async(PASTE, "0." + str(k % 9 + 1) * 99998) for k in range(rounds)]
         print(f"  a 100,000-digit paste to the next frame ({rounds} pastes): {summary(pastes)}")
+        if timing:
+            return
         heap = "performance.memory ? performance.memory.usedJSHeapSize : null"
         heap_before = page.script("return " + heap)
         soaked = soak(driver, ["0.5", "0.2", "1e-400", "abc"], 100000)
@@ -128,14 +132,15 @@ def main(argv):
     url = pathlib.Path(argv[1]).resolve().as_uri()
     tools = argv[2]
     rounds = int(argv[3]) if len(argv) > 3 and argv[3].isdigit() else 30
-    engines = [a for a in argv[3:] if not a.isdigit()] or list(ENGINES)
+    timing = "--timing" in argv[3:]
+    engines = [a for a in argv[3:] if not a.isdigit() and a != "--timing"] or list(ENGINES)
     print(f"the page: {pathlib.Path(argv[1]).stat().st_size:,} bytes")
     print(f"machine: {platform.processor() or platform.machine()}, "
           f"{len(__import__('os').sched_getaffinity(0))} cores, Linux {platform.release()}")
     for engine in engines:
         print(engine)
         began = time.monotonic()
-        bench(engine, url, tools, rounds)
+        bench(engine, url, tools, rounds, timing=timing)
         print(f"{engine}, the floor")
         bench(engine, FLOOR.as_uri(), tools, rounds, floor=True)
         print(f"  ({time.monotonic() - began:.0f} s)")
