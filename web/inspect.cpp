@@ -165,15 +165,19 @@ void from_encoding(const char* hex) {
     answer = hex_form(x);
 }
 
-// Calls job with a zero of the size's type: 0 float, 1 double, 2 long double.
+// Calls job with a zero of the type of the size at this index among the command's sizes, in the
+// order of its description (cmake/command.json), which the page's runner counts them in too.
 template <typename Job>
 void in_size(int size, Job job) {
-    if (size == 0) {
-        job(0.0F);
-    } else if (size == 1) {
-        job(0.0);
-    } else {
-        job(0.0L);
+    switch (static_cast<float_size>(size)) {
+#define COMMAND_SIZE(selector, type, conversion, digits)                                           \
+    case float_size::selector: {                                                                   \
+        const type zero = 0;                                                                       \
+        job(zero);                                                                                 \
+        break;                                                                                     \
+    }
+#include "command_sizes.def"
+#undef COMMAND_SIZE
     }
 }
 
