@@ -19,6 +19,7 @@ import * as verdict from '../pure/verdict.js';
 import { box_fitting } from './box-fitting.js';
 import { copy_buttons } from './copy.js';
 import { grouped_whole } from './digits.js';
+import { keep_focus_in_view } from './focus-in-view.js';
 import * as inspector from './inspector.js';
 import { link_to } from './link.js';
 import { embedded_wasm, module_failure, module_runner } from './module-runner.js';
@@ -361,6 +362,7 @@ window.addEventListener('hashchange', () => {
 });
 
 copy_buttons(rows, copies, element('copied'));
+keep_focus_in_view(document);
 
 // The page's test interface, the one thing it publishes: the module as it is now (its stack
 // pointer, its memory), the module's facts of a size's format, and the line the page's model
