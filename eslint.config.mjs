@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // eslint's flat configuration for the project's JavaScript: the page's modules, their tests and
-// the build's scripts. tests/lint/run installs eslint and these packages (tests/lint/package.json)
-// into a folder of the build, FPSTORED_LINT_TOOLS, from which they are taken here.
+// the build's scripts. .ci/run installs eslint and these packages (tests/lint/package.json, with
+// cmake/npm-tools.cmake) into a folder of its own, FPSTORED_LINT_TOOLS (build-lint by default),
+// from which they are taken here.
 import { createRequire } from 'node:module';
 import { join, resolve } from 'node:path';
 

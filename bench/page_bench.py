@@ -9,11 +9,16 @@ the next frame drawn with both rules worked out and the section's tables in it; 
 100,000 updates, the module's stack pointer and memory and the JavaScript heap (where the engine
 tells it); and the size of the page, one file. Prints the medians with the 10 % and 90 % marks.
 
-Usage: bench/page_bench.py PAGE TOOLS [ROUNDS] [ENGINE...]
+Each engine's figures are followed by the same of the floor (bench/floor.html): a page with only
+a text box, which writes its text into a paragraph. chromium-phone is Chromium at a phone's pace:
+its CPU throttled 4 times (DevTools' Emulation.setCPUThrottlingRate) in a window of 380x800.
+
+Usage: bench/page_bench.py PAGE TOOLS [ROUNDS] [--timing] [ENGINE...]
   PAGE    the wasm build's fpstored.html
   TOOLS   the folder of the browser test's npm tools (build-wasm32-emscripten/browser-tools,
           which the test fixture browser_tools fills)
-  ENGINE  chromium, firefox or webkit; all three when none is named
+  --timing  the times alone, without the 100,000 updates
+  ENGINE  chromium, chromium-phone, firefox or webkit; all four when none is named
 Needs what the browser test needs (tests/browser/drivers.py).
 """
 
@@ -80,8 +85,23 @@ def summary(values):
             f"10% {values[len(values) // 10]:7.2f}, 90% {values[len(values) * 9 // 10]:7.2f}")
 
 
-def bench(engine, url, tools, rounds):
-    driver = drivers.start(engine, tools=tools)
+FLOOR = pathlib.Path(__file__).resolve().parent / "floor.html"
+ENGINES = (*drivers.ENGINES[:1], "chromium-phone", *drivers.ENGINES[1:])
+
+
+def started(engine, tools):
+    """The browser of an engine of ENGINES; chromium-phone is Chromium at a phone's size and pace."""
+    if engine != "chromium-phone":
+        return drivers.start(engine, tools=tools)
+    driver = drivers.start("chromium", width=380, height=800, tools=tools)
+    driver.browser.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
+    return driver
+
+
+def bench(engine, url, tools, rounds, floor=False, timing=False):
+    """The figures of the page at url; of the floor only its opening and keystrokes; with timing,
+    no soak."""
+    driver = started(engine, tools)
     try:
         page = Page(driver, url)
         ready = []
@@ -107,6 +127,8 @@ def bench(engine, url, tools, rounds):
             keys = [ms for value, ms in page.script("return fpstoredBench.keys") if value == text]
             print(f"  a keystroke to the next frame with the rows and inspectors drawn, {name} "
                   f"({len(keys)} keys): {summary(keys)}")
+        if floor:
+            return
         pastes = [driver.script_async(PASTE, "0." + str(k % 9 + 1) * 99998) for k in range(rounds)]
         print(f"  a 100,000-digit paste to the next frame ({rounds} pastes): {summary(pastes)}")
         for name, fragment in (("MXFP8 E4M3", blocks_link("")), ("NVFP4 with its row scale", blocks_link("", "nvfp4", "ocp", True))):
@@ -116,6 +138,8 @@ def bench(engine, url, tools, rounds):
                 print(f"  the section of blocks did not draw the 4,096 values as {name}: {timed[0][1:]}")
             print(f"  a paste of 4,096 values into the section of blocks as {name}, to the next frame "
                   f"({rounds} pastes): {summary([ms for ms, _, _ in timed])}")
+        if timing:
+            return
         heap = "performance.memory ? performance.memory.usedJSHeapSize : null"
         heap_before = page.script("return " + heap)
         soaked = soak(driver, ["0.5", "0.2", "1e-400", "abc"], 100000)
@@ -134,15 +158,18 @@ def main(argv):
     url = pathlib.Path(argv[1]).resolve().as_uri()
     tools = argv[2]
     rounds = int(argv[3]) if len(argv) > 3 and argv[3].isdigit() else 30
-    engines = [a for a in argv[3:] if not a.isdigit()] or list(drivers.ENGINES)
+    timing = "--timing" in argv[3:]
+    engines = [a for a in argv[3:] if not a.isdigit() and a != "--timing"] or list(ENGINES)
     print(f"the page: {pathlib.Path(argv[1]).stat().st_size:,} bytes")
     print(f"machine: {platform.processor() or platform.machine()}, "
           f"{len(__import__('os').sched_getaffinity(0))} cores, Linux {platform.release()}")
     for engine in engines:
         print(engine)
-        started = time.monotonic()
-        bench(engine, url, tools, rounds)
-        print(f"  ({time.monotonic() - started:.0f} s)")
+        began = time.monotonic()
+        bench(engine, url, tools, rounds, timing=timing)
+        print(f"{engine}, the floor")
+        bench(engine, FLOOR.as_uri(), tools, rounds, floor=True)
+        print(f"  ({time.monotonic() - began:.0f} s)")
     return 0
 
 

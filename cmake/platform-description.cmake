@@ -44,8 +44,8 @@ function(platform_elements variable json)
     set(${variable} "${elements}" PARENT_SCOPE)
 endfunction()
 
-# Writes DIR/platform_formats.def, platform_rules.def, platform_libraries.def (a library's rules
-# and their parameters, each as text) and platform_targets.def: one row a line, in the description's order, each a macro call that the
+# Writes DIR/platform_formats.def, platform_rules.def, platform_libraries.def (a library's
+# arithmetic, its rules and their parameters, each as text) and platform_targets.def: one row a line, in the description's order, each a macro call that the
 # file including it defines (tests/support says what each field is).
 function(platform_description_cpp dir)
     platform_description_read(json)
@@ -79,6 +79,12 @@ function(platform_description_cpp dir)
     foreach(library IN LISTS libraries)
         string(JSON name GET "${library}" name)
         string(APPEND rows "PLATFORM_LIBRARY(\"${name}\")\n")
+        # The arithmetic of its own it reads texts in, with its long double's bits, if any.
+        platform_member(arithmetic "" "${library}" arithmetic name)
+        if(arithmetic)
+            string(JSON bits GET "${library}" arithmetic long_double_bits)
+            string(APPEND rows "PLATFORM_LIBRARY_ARITHMETIC(\"${name}\", \"${arithmetic}\", ${bits})\n")
+        endif()
         string(JSON count LENGTH "${library}" rules)
         math(EXPR last "${count} - 1")
         foreach(i RANGE ${last})

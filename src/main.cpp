@@ -6,6 +6,7 @@
 // Exit status: 0 value written, 1 usage error, 2 number not convertible or out of range,
 // 3 value not written to standard output.
 
+#include "messages.h"
 #include "typed_display.h"
 
 #include <cerrno>
@@ -14,24 +15,40 @@
 #include <stdexcept>
 #include <string>
 
+namespace {
+
+// Each size with the selector that chooses it, from the command's description.
+struct selected_size {
+    const char* selector;
+    float_size size;
+};
+
+constexpr selected_size selectable[] = {
+#define COMMAND_SIZE(selector, type, conversion, digits) {#selector, float_size::selector},
+#include "command_sizes.def"
+#undef COMMAND_SIZE
+};
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     if (argc != 2 && argc != 3) {
-        std::cerr << "Incorrect number of arguments." << std::endl;
+        std::cerr << messages::argument_count << std::endl;
         return 1;
     }
 
     float_size size = float_size::f;
     if (argc == 3) {
         const std::string selector = argv[2];
-        if (selector == "f") {
-            size = float_size::f;
-        } else if (selector == "d") {
-            size = float_size::d;
-        } else if (selector == "ld") {
-            size = float_size::ld;
-        } else {
-            std::cerr << "That's not a valid floatsize. The only valid sizes are: f, d and ld."
-                      << std::endl;
+        bool known = false;
+        for (const selected_size& s : selectable) {
+            if (selector == s.selector) {
+                size = s.size;
+                known = true;
+            }
+        }
+        if (!known) {
+            std::cerr << messages::unknown_size << std::endl;
             return 1;
         }
     }
@@ -45,11 +62,11 @@ int main(int argc, char* argv[]) {
         errno = 0; // so that a failed write below is reported with its own cause only
         print_as(size, argv[1]);
     } catch (const std::invalid_argument& e) {
-        std::cerr << "That's not a valid number (" << conversion(e) << ": invalid argument)."
+        std::cerr << messages::invalid.before << conversion(e) << messages::invalid.after
                   << std::endl;
         return 2;
     } catch (const std::out_of_range& e) {
-        std::cerr << "That number is out of range (" << conversion(e) << ": out of range)."
+        std::cerr << messages::out_of_range.before << conversion(e) << messages::out_of_range.after
                   << std::endl;
         return 2;
     }

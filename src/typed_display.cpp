@@ -5,38 +5,28 @@
 
 int digits_after_point(float_size size) {
     switch (size) {
-    case float_size::f:
-        return 11;
-    case float_size::d:
-        return 19;
-    case float_size::ld:
-        return 23;
+#define COMMAND_SIZE(selector, type, conversion, digits)                                           \
+    case float_size::selector:                                                                     \
+        return digits;
+#include "command_sizes.def"
+#undef COMMAND_SIZE
     }
     return 0;
 }
 
 void print_as(float_size size, const std::string& number_text) {
     std::cout << std::fixed;
-    const int digits = digits_after_point(size);
+    // Each size's value in its own type, from its conversion, with its digits after the point. A
+    // float is written as the double it widens to, exactly, so the double shows the stored float.
     switch (size) {
-    case float_size::f: {
-        // Widening a float to double is exact, so the double shows the stored float.
-        const double value = std::stof(number_text);
-        std::cout.precision(digits);
-        std::cout << value << std::endl;
-        break;
+#define COMMAND_SIZE(selector, type, conversion, digits)                                           \
+    case float_size::selector: {                                                                   \
+        const type value = std::conversion(number_text);                                           \
+        std::cout.precision(digits);                                                               \
+        std::cout << value << std::endl;                                                           \
+        break;                                                                                     \
     }
-    case float_size::d: {
-        const double value = std::stod(number_text);
-        std::cout.precision(digits);
-        std::cout << value << std::endl;
-        break;
-    }
-    case float_size::ld: {
-        const long double value = std::stold(number_text);
-        std::cout.precision(digits);
-        std::cout << value << std::endl;
-        break;
-    }
+#include "command_sizes.def"
+#undef COMMAND_SIZE
     }
 }

@@ -5,15 +5,17 @@
 
 #include <string>
 
-// The floating-point type a run works in, named after its selector text.
+// The floating-point type a run works in, named after its selector text, in the order of the
+// command's description (cmake/command.json): f (float), d (double) and ld (long double).
 enum class float_size {
-    f,  // single precision (float)
-    d,  // double precision (double)
-    ld, // extended precision (long double)
+#define COMMAND_SIZE(selector, type, conversion, digits) selector,
+#include "command_sizes.def"
+#undef COMMAND_SIZE
 };
 
-// The digits written after the decimal point in the size: 11, 19 or 23. They go past what each
-// type holds, so the representation error of ordinary numbers shows.
+// The digits written after the decimal point in the size: 11, 19 or 23, as the command's
+// description has them. They go past what each type holds, so the representation error of
+// ordinary numbers shows.
 int digits_after_point(float_size size);
 
 // Converts number_text with the size's standard conversion (std::stof, std::stod or std::stold)

@@ -5,6 +5,7 @@
 // COMMAND starts the tool: its path, after the emulator's words where the tool is built for
 // another machine (qemu-aarch64-static -L /usr/aarch64-linux-gnu path/to/fpstored).
 #include "display_cases.h"
+#include "messages.h"
 #include "process_runner.h"
 #include "targets.h"
 
@@ -46,9 +47,8 @@ run_result run(const std::vector<std::string>& args, stdout_to target = stdout_t
     return r;
 }
 
-const std::string count_message = "Incorrect number of arguments." + line_end;
-const std::string size_message =
-    "That's not a valid floatsize. The only valid sizes are: f, d and ld." + line_end;
+const std::string count_message = messages::argument_count + line_end;
+const std::string size_message = messages::unknown_size + line_end;
 
 struct usage_case {
     std::vector<std::string> args;

@@ -1,70 +1,60 @@
 # SPDX-License-Identifier: MIT
-# What the command reads and writes is described once, in cmake/command.json, which the page and
-# its tests read: this fails, naming each, where the C++ says otherwise:
-# - src/main.cpp writes each message, with the conversion's name where CONVERSION stands, and
-#   takes each size's selector;
-# - tests/support/vocabulary.h has each size's selector, conversion and digits after the point,
-#   and each message, as the tests' C++ expects them.
+# The tool's messages are said once, in the command's description (cmake/command.json): the tool's
+# C++ and the tests' take them from the rows written from it at configure time
+# (cmake/command-description.cmake), the page and its tests read it as it is. This fails, naming
+# each file, where another source file (the tool's, the tests', the page's, the build's) says one
+# of the messages, or either part of a failure's around the conversion's name, as a copy of its
+# own. The man page and the READMEs, which show what the tool writes, are not sources.
 # Usage: cmake -DSOURCE=dir -P command_facts.cmake
 cmake_minimum_required(VERSION 3.25)
-file(READ "${SOURCE}/cmake/command.json" command)
-file(READ "${SOURCE}/src/main.cpp" main)
-file(READ "${SOURCE}/tests/support/vocabulary.h" vocabulary)
-set(problems "")
+set(description "${SOURCE}/cmake/command.json")
+file(READ "${description}" command)
 
-# text as a regular expression that matches it literally.
-function(literal text variable)
-    string(REGEX REPLACE "([][.*+?^$()|{}\\\\])" "\\\\\\1" escaped "${text}")
-    set(${variable} "${escaped}" PARENT_SCOPE)
-endfunction()
-
-# expect(PLACE TEXT PATTERN WHAT): PATTERN is found in TEXT, or WHAT is a problem of PLACE.
-function(expect place text pattern what)
-    if(NOT text MATCHES "${pattern}")
-        set(problems "${problems}\n  ${place}: ${what}" PARENT_SCOPE)
-    endif()
-endfunction()
-
-string(JSON messages GET "${command}" messages)
-string(JSON count LENGTH "${messages}")
+# The words of each message: the whole of one that names nothing, else its parts before and after
+# CONVERSION.
+set(words "")
+string(JSON count LENGTH "${command}" messages)
 if(count EQUAL 0)
     message(FATAL_ERROR "cmake/command.json holds no message")
 endif()
 math(EXPR last "${count} - 1")
 foreach(i RANGE ${last})
-    string(JSON name MEMBER "${messages}" ${i})
-    string(JSON words GET "${messages}" ${name})
-    string(FIND "${words}" "CONVERSION" at)
+    string(JSON name MEMBER "${command}" messages ${i})
+    string(JSON text GET "${command}" messages ${name})
+    string(FIND "${text}" "CONVERSION" at)
     if(at LESS 0)
-        message(FATAL_ERROR "cmake/command.json: the message ${name} names no CONVERSION")
+        list(APPEND words "${text}")
+        continue()
     endif()
-    string(SUBSTRING "${words}" 0 ${at} before)
+    string(SUBSTRING "${text}" 0 ${at} before)
     math(EXPR after_at "${at} + 10")
-    string(SUBSTRING "${words}" ${after_at} -1 after)
-    literal("${before}" before)
-    literal("${after}" after)
-    expect(src/main.cpp "${main}" "\"${before}\"[ \n]*<<[ \n]*conversion\\(e\\)[ \n]*<<[ \n]*\"${after}\""
-           "does not write the message ${name}, \"${words}\"")
-    expect(tests/support/vocabulary.h "${vocabulary}" "\"${before}\" \\+ conversion \\+ \"${after}\""
-           "does not expect the message ${name}, \"${words}\"")
+    string(SUBSTRING "${text}" ${after_at} -1 after)
+    list(APPEND words "${before}" "${after}")
 endforeach()
 
-string(JSON count LENGTH "${command}" sizes)
-if(count EQUAL 0)
-    message(FATAL_ERROR "cmake/command.json holds no size")
+file(GLOB_RECURSE sources LIST_DIRECTORIES false
+     "${SOURCE}/src/*" "${SOURCE}/tests/*" "${SOURCE}/web/*" "${SOURCE}/cmake/*"
+     "${SOURCE}/completion/*" "${SOURCE}/bench/*" "${SOURCE}/packaging/*" "${SOURCE}/.ci/*")
+list(APPEND sources "${SOURCE}/CMakeLists.txt" "${SOURCE}/CMakePresets.json")
+list(FILTER sources EXCLUDE REGEX "/node_modules/|/tests/fuzz/corpus/|\\.(md|png)$")
+list(REMOVE_ITEM sources "${description}")
+list(LENGTH sources looked_at)
+if(looked_at LESS 10)
+    message(FATAL_ERROR "only ${looked_at} source files found under ${SOURCE}")
 endif()
-math(EXPR last "${count} - 1")
-foreach(i RANGE ${last})
-    string(JSON selector GET "${command}" sizes ${i} selector)
-    string(JSON conversion GET "${command}" sizes ${i} conversion)
-    string(JSON digits GET "${command}" sizes ${i} digits)
-    expect(src/main.cpp "${main}" "selector == \"${selector}\"" "does not take the size ${selector}")
-    expect(tests/support/vocabulary.h "${vocabulary}"
-           "{float_size::${selector}, \"${selector}\", \"${conversion}\", ${digits}}"
-           "has no size ${selector} with ${conversion} and ${digits} digits")
-endforeach()
 
+set(problems "")
+foreach(source IN LISTS sources)
+    file(READ "${source}" text)
+    foreach(word IN LISTS words)
+        string(FIND "${text}" "${word}" at)
+        if(at GREATER_EQUAL 0)
+            file(RELATIVE_PATH place "${SOURCE}" "${source}")
+            set(problems "${problems}\n  ${place}: \"${word}\"")
+        endif()
+    endforeach()
+endforeach()
 if(problems)
-    message(FATAL_ERROR "not as cmake/command.json describes the command:${problems}")
+    message(FATAL_ERROR "the tool's messages said again outside cmake/command.json:${problems}")
 endif()
-message(STATUS "src/main.cpp and tests/support/vocabulary.h are as cmake/command.json describes the command")
+message(STATUS "${looked_at} source files say none of the tool's messages but cmake/command.json")

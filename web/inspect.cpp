@@ -95,6 +95,15 @@ const char* class_name(T x) {
     }
 }
 
+// The facts the module gives, by the names and in the order of the inspection's record
+// (cmake/inspection.json), each with _fact after it (class is a word of C++). A fact that the
+// record adds or renames is one that inspect_as does not give until it does.
+enum class module_fact {
+#define INSPECTION_FACT(name) name##_fact,
+#include "inspection_module_facts.def"
+#undef INSPECTION_FACT
+};
+
 template <typename T>
 T read(const char* s, char** end);
 template <>
@@ -120,20 +129,39 @@ void inspect_as(const char* text) {
     const T before = std::nextafter(x, -infinity);
     const T after = std::nextafter(x, infinity);
     const int p = std::numeric_limits<T>::digits;
+    const auto value_of = [&](module_fact fact) -> std::string {
+        switch (fact) {
+        case module_fact::length_fact:
+            return std::to_string(end - text);
+        case module_fact::erange_fact:
+            return out_of_range ? "1" : "0";
+        case module_fact::class_fact:
+            return class_name(x);
+        case module_fact::sign_fact:
+            return std::signbit(x) ? "-" : "+";
+        case module_fact::exact_fact:
+            return exact_decimal(x, p);
+        case module_fact::hex_fact:
+            return hex_form(x);
+        case module_fact::bytes_fact:
+            return encoding(x);
+        case module_fact::prev_fact:
+            return exact_decimal(before, p);
+        case module_fact::next_fact:
+            return exact_decimal(after, p);
+        case module_fact::prev_hex_fact:
+            return hex_form(before);
+        case module_fact::next_hex_fact:
+            return hex_form(after);
+        }
+        return "";
+    };
     // One fact a line, each as name=value, by the names and in the order of the inspection's
-    // record (cmake/inspection.json); the page reads them by name.
+    // record; the page reads them by name.
     const std::pair<const char*, std::string> fields[] = {
-        {"length", std::to_string(end - text)},
-        {"erange", out_of_range ? "1" : "0"},
-        {"class", class_name(x)},
-        {"sign", std::signbit(x) ? "-" : "+"},
-        {"exact", exact_decimal(x, p)},
-        {"hex", hex_form(x)},
-        {"bytes", encoding(x)},
-        {"prev", exact_decimal(before, p)},
-        {"next", exact_decimal(after, p)},
-        {"prev_hex", hex_form(before)},
-        {"next_hex", hex_form(after)},
+#define INSPECTION_FACT(name) {#name, value_of(module_fact::name##_fact)},
+#include "inspection_module_facts.def"
+#undef INSPECTION_FACT
     };
     write_fields(fields);
 }
@@ -165,15 +193,19 @@ void from_encoding(const char* hex) {
     answer = hex_form(x);
 }
 
-// Calls job with a zero of the size's type: 0 float, 1 double, 2 long double.
+// Calls job with a zero of the type of the size at this index among the command's sizes, in the
+// order of its description (cmake/command.json), which the page's runner counts them in too.
 template <typename Job>
 void in_size(int size, Job job) {
-    if (size == 0) {
-        job(0.0F);
-    } else if (size == 1) {
-        job(0.0);
-    } else {
-        job(0.0L);
+    switch (static_cast<float_size>(size)) {
+#define COMMAND_SIZE(selector, type, conversion, digits)                                           \
+    case float_size::selector: {                                                                   \
+        const type zero = 0;                                                                       \
+        job(zero);                                                                                 \
+        break;                                                                                     \
+    }
+#include "command_sizes.def"
+#undef COMMAND_SIZE
     }
 }
 

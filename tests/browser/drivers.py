@@ -12,8 +12,9 @@ screenshot, quit.
   (webkit2gtk-driver), full screen on an Xvfb screen of its own (xvfb) of the page's size.
 
 start() takes the viewport's size, the colour scheme, and whether JavaScript and WebAssembly are
-on; each is set when the browser starts, as a user's settings are. A missing browser, driver or
-tool fails naming its package.
+on; each is set when the browser starts, as a user's settings are; resize() changes the size of
+the started one, as a window narrowed or widened. A missing browser, driver or tool fails naming
+its package.
 """
 
 import json
@@ -161,6 +162,10 @@ class Chromium(Selenium):
         self.browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {
             "features": [{"name": "prefers-color-scheme", "value": scheme}]})
 
+    def resize(self, width, height):
+        self.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+
     def quit(self):
         super().quit()
         self.profile.cleanup()
@@ -209,6 +214,10 @@ class WebKit(Selenium):
                 else:
                     os.environ[name] = value
         self.browser.set_script_timeout(600)
+        self.browser.set_window_size(width, height)
+
+    def resize(self, width, height):
+        # Within the screen of the size it started at: no wider or higher than that.
         self.browser.set_window_size(width, height)
 
     def quit(self):
@@ -267,6 +276,9 @@ class Firefox:
 
     def click(self, selector):
         self.call("click", selector)
+
+    def resize(self, width, height):
+        self.call("resize", width, height)
 
     def accessible_name(self, element_id):
         """WebDriver BiDi has no computed label: the name is computed in the page by axe-core,

@@ -66,6 +66,10 @@ function operations(browser, page) {
             await page.click(selector);
             return null;
         },
+        resize: async (width, height) => {
+            await page.setViewport({ width, height });
+            return null;
+        },
         accessible_name: async (id) => {
             // These functions run in the page, where axe-core and the document are.
             /* global axe, document */

@@ -140,7 +140,10 @@ requestAnimationFrame(() => requestAnimationFrame(() => done(null)));
 
 # Run in the page: the double's code field, empty, at the top of the screen, with its inspector
 # open; the box in its padding (the inside of its border) and its background, for a screenshot.
+# The box, focused as the text was typed, is let go first: the page keeps a focused control in
+# sight a frame after the focus came to it, which could scroll back to it before the screenshot.
 CODE_FIELD = """
+document.activeElement?.blur();
 const field = document.getElementById('d-encoding');
 field.closest('details').open = true;
 field.value = '';

@@ -46,6 +46,18 @@ What a row checks is one of:
 - ("before", SELECTOR, OTHER): the element comes before OTHER in the page's order;
 - ("in_first_screen", SELECTOR): the element is whole in the first 900 px of the page;
 - ("whole_choice", SELECTOR): the select shows the whole name of its chosen option;
+- ("rows_still_while_typing", TEXT): TEXT typed key by key, and after each key the rows stand
+  where they stood before the first;
+- ("still_after", TEXT, CLOSED): the inspectors of the sizes CLOSED closed, TEXT put in the box,
+  and, from the frame after the page is done with it, nothing in the page changes for
+  STILL_FRAMES frames, and no error event comes from the change on;
+- ("whole_after_narrowing", SELECTOR, WIDTH): the page narrowed to WIDTH, and every name and
+  figure of SELECTOR's inspector is laid out (has a box); the page is widened again after;
+- ("answers_after", CLICKS, TEXT, SELECTOR, WORDS): after a click on each of CLICKS in turn,
+  each in sight and drawn by the page, TEXT typed over the box's text, all of it chosen: the page
+  draws it, and SELECTOR's text holds WORDS;
+- ("focus_in_view_after_tab", SUMMARY): the focus on SUMMARY, scrolled to the screen's bottom
+  edge, then Enter and Tab: the focused control is whole on the screen;
 - ("blocks_typed", TYPED, WORDS, SELECTOR, NAME, VALUE): TYPED typed key by key at the end of the
   section of blocks' values, and once the section has drawn them, #block-status says WORDS, the
   element's attribute NAME is VALUE, and the box and its rows are as they were;
@@ -193,6 +205,8 @@ CHECKS = [
     ("E4M3's NaN", "nan", 380, ("attribute", "#e4m3-bytes", "data-hex", "7f")),
     ("E5M2 at 61440", "61440", 1280, ("attribute", "#e5m2-class", "data-class", "infinity")),
     ("E5M2 saturated at 57344", "61440", 380, ("attribute", "#e5m2-saturated", "data-value", "57344")),
+    ("E5M2's infinity saturated at 57344", "inf", 1280, ("attribute", "#e5m2-saturated", "data-value", "57344")),
+    ("E5M2's -inf saturated at -57344", "-inf", 380, ("attribute", "#e5m2-saturated", "data-value", "-57344")),
     ("E2M3's 7.75", "7.75", 1280, ("attribute", "#e2m3-exact", "data-value", "7.5")),
     ("E2M3 saturates, in words", "7.75", 380, ("says", "#e2m3-saturated", "the format has no infinity, and the conversion saturates")),
     ("E2M3's subnormal", "0.1", 1280, ("attribute", "#e2m3-class", "data-class", "subnormal")),
@@ -324,6 +338,19 @@ CHECKS = [
      ("attribute", '#platforms [data-target="wasm32-emscripten"]', "aria-current", None)),
     ("the page's own name whole", "0.1", 380, ("whole_choice", "#platform")),
     ("the longest name whole", "#0.1&on=arm-linux-gnueabihf", 380, ("whole_choice", "#platform")),
+    # Laid out as the browser engines lay it out: nothing moves that the visitor did not move, no
+    # measure undoes itself at each frame, and no engine's fault is set off.
+    ("the rows stay put as a sign begins a number", "", 380, ("rows_still_while_typing", "-1e-5")),
+    ("the rows stay put as a text that is no number is typed", "", 380, ("rows_still_while_typing", "x1")),
+    ("the long double's 0.1 drawn once, alone in sight", "0.", 1280, ("still_after", "0.1", ("f", "d"))),
+    ("the long double's 1e-5 drawn once, alone in sight", "1e-", 1280, ("still_after", "1e-5", ("f", "d"))),
+    ("0.1 drawn once with every inspector open", "0.", 1280, ("still_after", "0.1", ())),
+    ("the float's inspector whole once the window is narrowed", "0.1", 1280, ("whole_after_narrowing", "#f-exact", 380)),
+    ("an unread text beside an inspector off the screen", "448", 380,
+     ("answers_after", ("#rows > .row:first-child summary", "#e4m3-row summary"), "x",
+      "#f-read-note", "Nothing could be read.")),
+    ("the focus in sight after Tab into an inspector opened at the screen's edge", "0.1", 380,
+     ("focus_in_view_after_tab", "#e4m3-row summary")),
     # The section of blocks, opened by its link: two blocks, each element's code, exact value and
     # error, and both rules' losses side by side.
     ("two blocks of a row of 64", blocks_link(BLOCK_ROW), 1280,
@@ -372,6 +399,8 @@ CHECKS = [
      ("block_keys", [], 0, "Element 0, code 7e, clipped: the float 500 is stored as 448, an error of -52.")),
     ("a row of 64 does not scroll the page sideways", blocks_link(BLOCK_ROW), 380, ("no_sideways",)),
 ]
+
+STILL_FRAMES = 60
 
 # Run in the page: what a check needs to know of the elements a selector matches.
 LOOK = """
@@ -423,6 +452,74 @@ return [Math.round(text / parseFloat(style.lineHeight)), box.scrollHeight > box.
 """
 
 SIDEWAYS = "return document.documentElement.scrollWidth > document.documentElement.clientWidth;"
+
+# Run in the page: done after `frames` more frames are drawn (the page's own frames, not the clock).
+FRAMES = """
+const [frames, done] = arguments;
+let left = frames;
+const frame = () => (--left > 0 ? requestAnimationFrame(frame) : done());
+requestAnimationFrame(frame);
+"""
+
+# Run in the page: every error event from now on, kept in window.errors_seen.
+COUNT_ERRORS = """
+window.errors_seen = [];
+window.addEventListener('error', (event) => window.errors_seen.push(String(event.message)));
+"""
+
+# Run in the page: what changed in it over `frames` frames from the next, as a MutationObserver
+# sees it, and the error events since COUNT_ERRORS.
+STILL = """
+const [frames, done] = arguments;
+const changes = [];
+const where = (node) => (node.nodeType === Node.ELEMENT_NODE ? node : node.parentElement)?.closest('[id]')?.id ?? node.nodeName;
+const watch = new MutationObserver((records) => records.forEach((r) => changes.push(`${r.type} in ${where(r.target)}`)));
+requestAnimationFrame(() => {
+    watch.observe(document.documentElement, { subtree: true, childList: true, characterData: true, attributes: true });
+    let left = frames;
+    const frame = () => {
+        if (--left > 0) {
+            requestAnimationFrame(frame);
+            return;
+        }
+        watch.disconnect();
+        changes.push(...watch.takeRecords().map((r) => `${r.type} in ${where(r.target)}`));
+        done([changes, window.errors_seen]);
+    };
+    requestAnimationFrame(frame);
+});
+"""
+
+# Run in the page: how many names and figures of an element's inspector are shown (not hidden by
+# the page), and those that have no box, each by its text's start.
+UNLAID = """
+const dl = document.querySelector(arguments[0]).closest('details').querySelector('dl');
+const shown = [...dl.children].filter((e) => getComputedStyle(e).display !== 'none');
+return [shown.length, shown.filter((e) => {
+    const box = e.getBoundingClientRect();
+    return box.width === 0 || box.height === 0;
+}).map((e) => `${e.tagName.toLowerCase()} ${JSON.stringify(e.textContent.trim().slice(0, 20))}`)];
+"""
+
+# Run in the page: the focus on a summary, the page scrolled so that the summary's bottom is the
+# screen's; its distance from there, once it stays.
+FOCUS_AT_BOTTOM = """
+const [selector, done] = arguments;
+const summary = document.querySelector(selector);
+summary.focus({ preventScroll: true });
+let last = null;
+const settle = () => {
+    const off = summary.getBoundingClientRect().bottom - document.documentElement.clientHeight;
+    if (off === last) {
+        done(off);
+        return;
+    }
+    last = off;
+    scrollBy(0, off);
+    requestAnimationFrame(() => requestAnimationFrame(settle));
+};
+settle();
+"""
 
 # Run in the page: the width the select's chosen name needs, in the select's font, and the width
 # it has inside the select, less its padding and a 20 px arrow.
@@ -593,6 +690,8 @@ def wrong(page, check):
     if how == "whole_choice":
         needs, has = page.script(CHOICE_WIDTHS, what[0])
         return None if needs <= has else f"{what[0]}'s chosen name needs {needs:.0f} px and has {has:.0f}"
+    if how in LAYOUT_CHECKS:
+        return LAYOUT_CHECKS[how](page, *what)
     if how == "focusable_after_typing":
         selector, text, yes = what
         page.script("document.querySelectorAll('details').forEach((details) => { details.open = true; })")
@@ -650,6 +749,109 @@ def wrong(page, check):
         if not seen["fits"]:
             return f"an element of {selector} is narrower than its text"
     return None
+
+
+def rows_moved(page, text):
+    """Where the rows moved to as text was typed key by key, or None."""
+    if not text:
+        return "nothing to type"
+    top = "return document.getElementById('f').getBoundingClientRect().top + scrollY"
+    page.script("document.getElementById('number').focus()")
+    before = page.script(top)
+    for end in range(1, len(text) + 1):
+        page.driver.keys(text[end - 1])
+        page.wait_shown(text[:end])
+        now = page.script(top)
+        if now != before:
+            return f"at {text[:end]!r} the rows moved from {before:.0f} to {now:.0f} px"
+    return None
+
+
+def not_still(page, text, closed):
+    """What changed, or what error came, once the page had drawn text with the inspectors of the
+    sizes closed closed; or None."""
+    page.script("for (const size of arguments[0]) { document.getElementById(`${size}-exact`).closest('details').open = false; }",
+                list(closed))
+    page.driver.script_async(FRAMES, 3)
+    page.script(COUNT_ERRORS)
+    page.update(text)
+    page.wait_done(text)
+    changes, errors = page.driver.script_async(STILL, STILL_FRAMES)
+    if errors:
+        return f"after {text!r} {len(errors)} error events, the first {errors[0]!r}"
+    if changes:
+        return f"{STILL_FRAMES} frames after {text!r} was drawn the page changed {len(changes)} times, first {changes[:3]}"
+    return None
+
+
+def unlaid_after_narrowing(page, selector, width):
+    """What of selector's inspector has no box once the page is narrowed to width, or None."""
+    height, wide = page.script("return [innerHeight, innerWidth]")
+    page.driver.resize(width, height)
+    try:
+        page.wait_until(f"it was {width} px wide", "return innerWidth === arguments[0]", width)
+        page.driver.script_async(FRAMES, 3)
+        page.driver.script_async(drivers.SCROLLED_TO, selector)
+        shown, unlaid = page.script(UNLAID, selector)
+    finally:
+        page.driver.resize(wide, height)
+        page.wait_until(f"it was {wide} px wide again", "return innerWidth === arguments[0]", wide)
+    if shown == 0:
+        return f"narrowed to {width} px, the inspector of {selector} shows nothing"
+    return None if not unlaid else f"narrowed to {width} px, {len(unlaid)} of its {shown} parts have no box: {', '.join(unlaid[:4])}"
+
+
+def not_answering(page, clicks, text, selector, words):
+    """What the page did not do after the clicks and text, or None."""
+    step = None
+    try:
+        for step in clicks:
+            before = page.script("return document.getElementById('number').value")
+            # in sight, and clicked as a script clicks: WebKit's driver found the Next button
+            # not interactable in one run of three
+            page.driver.script_async(drivers.SCROLLED_TO, step)
+            page.script("document.querySelector(arguments[0]).click()", step)
+            if step.endswith("summary"):
+                page.driver.script_async(FRAMES, 2)
+            else:
+                page.wait_shown(changed_from=before)
+        step = repr(text)
+        # typed over the box's text, chosen, as one change: from a value straight to the text
+        page.script("document.getElementById('number').focus()")
+        page.driver.keys("select_all", *text)
+        page.wait_shown(text)
+        said = " ".join(page.script("return document.querySelector(arguments[0]).textContent", selector).split())
+    except Exception as e:  # the engine's process gone: the driver can no longer reach the page
+        return f"the page stopped answering at {step}: {type(e).__name__} {str(e).strip()[:200]}"
+    return None if words in said else f"after {text!r} {selector} says {said!r}"
+
+
+def focus_out_of_view(page, summary):
+    """Where the focus stands off the screen after Enter on summary at its bottom edge and Tab,
+    or None."""
+    off = page.driver.script_async(FOCUS_AT_BOTTOM, summary)
+    if abs(off) > 1:
+        return f"{summary} could not be scrolled to the screen's bottom edge ({off:.0f} px off)"
+    page.driver.keys("enter")
+    page.driver.script_async(FRAMES, 2)
+    page.driver.keys("tab")
+    page.driver.script_async(FRAMES, 3)
+    focused, top, bottom, screen = page.script("""const e = document.activeElement;
+        const box = e.getBoundingClientRect();
+        return [e.id || e.tagName, box.top, box.bottom, document.documentElement.clientHeight];""")
+    if top < 0 or bottom > screen:
+        return f"after Enter on {summary} and Tab, the focus on {focused} stands {top:.0f} to {bottom:.0f} px on a screen of {screen}"
+    return None
+
+
+# The checks of how the engine lays the page out, by kind: each what is wrong, or None.
+LAYOUT_CHECKS = {
+    "rows_still_while_typing": rows_moved,
+    "still_after": not_still,
+    "whole_after_narrowing": unlaid_after_narrowing,
+    "answers_after": not_answering,
+    "focus_in_view_after_tab": focus_out_of_view,
+}
 
 
 def code_wrong(page, how, size, typed, *expected):

@@ -108,14 +108,6 @@ void give_rule(library_rule rule, c_library* l) {
     l->rules.push_back(rule);
 }
 
-// musl's rules: those that follow from its own arithmetic.
-bool musl_rule(library_rule rule) {
-    using r = library_rule;
-    return rule == r::tiny_carry_unreported || rule == r::negative_tail_rounded_down ||
-           rule == r::hex_tiny_unreported || rule == r::hex_overflow_unreported ||
-           rule == r::hex_tail_read_as_tie;
-}
-
 // The libraries of the platforms' description, with the rules it gives each; and two that no
 // platform has: one with no rule beyond the strict one (every inexact tiny result is out of range,
 // with tininess after rounding), and one that may report a tiny inexact result either way, for a
@@ -124,11 +116,15 @@ const std::vector<c_library>& named_libraries() {
     static const std::vector<c_library> libraries = [] {
         std::vector<c_library> described;
 #define PLATFORM_LIBRARY(name) described.push_back(c_library{name});
+#define PLATFORM_LIBRARY_ARITHMETIC(name, arithmetic_name, bits)                                   \
+    described.back().arithmetic = arithmetic_name;                                                 \
+    described.back().arithmetic_bits = bits;
 #define PLATFORM_LIBRARY_RULE(name, rule) give_rule(library_rule::rule, &described.back());
 #define PLATFORM_RULE_PARAMETER(name, rule, key, value)                                            \
     give_parameter(library_rule::rule, key, value, &described.back());
 #include "platform_libraries.def"
 #undef PLATFORM_LIBRARY
+#undef PLATFORM_LIBRARY_ARITHMETIC
 #undef PLATFORM_LIBRARY_RULE
 #undef PLATFORM_RULE_PARAMETER
         c_library strict{"strict"};
@@ -215,14 +211,15 @@ std::vector<rule_parameter> c_library::parameters_of(library_rule rule) const {
     return given;
 }
 
+// The name by which the platforms' description gives a library musl's arithmetic.
+const char* const musl_arithmetic = "musl";
+
 bool tiny_before_rounding(const c_library& library) {
-    return library.has(library_rule::tiny_before_rounding) ||
-           std::any_of(library.rules.begin(), library.rules.end(), musl_rule);
+    return library.has(library_rule::tiny_before_rounding) || library.arithmetic == musl_arithmetic;
 }
 
 long musl_long_double_bits(const c_library& library) {
-    // musl's long double here is binary128 (emscripten's), whose arithmetic its rules follow.
-    return std::any_of(library.rules.begin(), library.rules.end(), musl_rule) ? 113 : 0;
+    return library.arithmetic == musl_arithmetic ? library.arithmetic_bits : 0;
 }
 
 template <typename T>

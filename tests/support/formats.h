@@ -119,6 +119,11 @@ struct c_library {
     // A tiny inexact result may be reported either way: out of range, or the correctly rounded
     // value. For a library whose rule is not known (a target without a description).
     bool tiny_inexact_either_way = false;
+    // The arithmetic of its own in which it reads texts, as the description names it ("musl"),
+    // and the bits of that arithmetic's long double; empty and 0 for a library that rounds
+    // correctly by its rules.
+    std::string arithmetic = {};
+    long arithmetic_bits = 0;
 
     // Whether it has the rule.
     bool has(library_rule rule) const;
@@ -131,8 +136,8 @@ struct c_library {
 // Whether the library decides tininess on the exact value: by its rule, or by musl's arithmetic.
 bool tiny_before_rounding(const c_library& library);
 
-// The bits of the long double in which musl's arithmetic reads texts, for a library with musl's
-// rules; 0 for any other.
+// The bits of the long double in which musl's arithmetic reads texts, for a library that reads
+// them in musl's arithmetic; 0 for any other.
 long musl_long_double_bits(const c_library& library);
 
 // The rules and faults a library has (library_rules.h), in the description's order.

@@ -4,6 +4,7 @@
 #ifndef FPSTORED_TESTS_SUPPORT_VOCABULARY_H
 #define FPSTORED_TESTS_SUPPORT_VOCABULARY_H
 
+#include "messages.h"
 #include "typed_display.h"
 
 #include <cstddef>
@@ -44,10 +45,12 @@ struct size_facts {
     int digits_after_point;
 };
 
+// From the command's description (cmake/command.json).
 inline constexpr size_facts every_size[] = {
-    {float_size::f, "f", "stof", 11},
-    {float_size::d, "d", "stod", 19},
-    {float_size::ld, "ld", "stold", 23},
+#define COMMAND_SIZE(selector, type, conversion, digits)                                           \
+    {float_size::selector, #selector, #conversion, digits},
+#include "command_sizes.def"
+#undef COMMAND_SIZE
 };
 
 inline const size_facts& facts_of(float_size size) {
@@ -119,10 +122,9 @@ struct print_outcome {
 
 // The tool's message on standard error, without its line end, when print_as fails so for size.
 inline std::string failure_message(outcome kind, float_size size) {
-    const std::string conversion = conversion_of(size);
-    return kind == outcome::invalid
-               ? "That's not a valid number (" + conversion + ": invalid argument)."
-               : "That number is out of range (" + conversion + ": out of range).";
+    const conversion_message& words =
+        kind == outcome::invalid ? messages::invalid : messages::out_of_range;
+    return words.before + std::string(conversion_of(size)) + words.after;
 }
 
 // The outcome with this name; false for any other text.

@@ -130,6 +130,14 @@ test('past the largest, each mode in words', () => {
     assert.strictEqual(words('e4m3', '500'), '448 where the conversion saturates; NaN where it does not');
     assert.strictEqual(words('e5m2', '-1e6'), '-57344 where the conversion saturates; infinity where it does not');
     assert.strictEqual(words('e2m1', '100'), '6: the format has no infinity, and the conversion saturates');
+    // both infinities in both FP8 formats: a saturating conversion gives the largest of the sign
+    // (OFP8's table of conversions), E5M2 otherwise the infinity, E4M3 its NaN
+    const infinities = [['e4m3', 'inf', '448', 'nan'], ['e4m3', '-inf', '-448', '-nan'],
+        ['e5m2', 'inf', '57344', 'inf'], ['e5m2', '-inf', '-57344', '-inf']];
+    for (const [name, text, saturated, stored] of infinities) {
+        const facts = model_facts.answer(name, text);
+        assert.deepStrictEqual([figures.of(name, text, facts).saturated?.value, facts.exact], [saturated, stored], `${text} as ${name}`);
+    }
     // the largest's numbers where every conversion saturates, and the NaN's of E4M3
     assert.deepStrictEqual(['high', 'closed'].map((k) => figures.of('e2m1', '6', model_facts.answer('e2m1', '6')).interval[k]),
         ['inf', [false, true]]); // 5, a tie, goes to 4
@@ -223,7 +231,8 @@ test('a row says what became of the text beside its value: saturated, past the l
         ['e4m3', '-inf', 'past the largest value, -448, which a saturating conversion gives'],
         ['e4m3', '464', null], // the tie below the threshold goes to 448
         ['e5m2', '61440', 'past the largest value, 57344, which a saturating conversion gives'],
-        ['e5m2', 'inf', null], // an infinity read and stored
+        ['e5m2', 'inf', 'an infinity, 57344 where a conversion saturates'], // read and stored as it is
+        ['e5m2', '-infinity', 'an infinity, -57344 where a conversion saturates'],
         ['f16', '1e9', 'past the largest value, 65504'],
         ['e2m1', '0.1', 'underflow: too small, stored as zero'],
         ['e2m1', '-0.25', 'underflow: too small, stored as zero'], // a tie, to the even 0

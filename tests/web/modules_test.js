@@ -118,7 +118,7 @@ test('the pure layer imports only itself and the descriptions', () => {
     assert.deepStrictEqual(wrong, []);
 });
 
-test('the node tests import the pure layer only, which names no page global', () => {
+test('the node tests import no module of the page but the pure layer\'s', () => {
     const tests = dirname(fileURLToPath(import.meta.url));
     const wrong = [];
     for (const file of scripts(tests)) {

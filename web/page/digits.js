@@ -14,9 +14,17 @@ const shown = new Map(); // element -> { text, shared, all, line }
 // wherever the part is laid out, from where its first line starts to the end of its box: the
 // least of what each box last gave. A number that a line holds needs no place to break, and a
 // <wbr> at each group of a few values cost more than the rest of their drawing; before a part
-// is measured, every number has them.
+// is measured, every number has them. A box is measured only as its element shows every place
+// to break, which no measure decides (till then it shows its part's line as the other boxes
+// measured it), and again only when the box's width changes, not as its content does: a
+// measure that read the layout it had shaped could undo itself at each frame (in WebKit, a
+// number put whole on the next line made the boxes of its first digit reach back to the end of
+// the line before, 18 digits wide, and the long double's "Stored for" of 0.1 at 1280 px flipped
+// between 3 and 4 lines every frame).
 const lines = new Map(); // part -> Map(box -> characters)
 const boxes = new Map(); // box -> element
+const measured_width = new Map(); // box -> its width as its line was measured
+const measuring = new Set(); // boxes measured now, their elements shown with every place to break
 const measure = typeof ResizeObserver === 'function' ? new ResizeObserver(measured) : null;
 
 // text[from, to) as text and <wbr> at its places to break (digit-groups.js).
@@ -45,7 +53,7 @@ function line_of(part) {
 
 function show(element, text, shared = 0) {
     const all = element.classList.contains('all');
-    const line = line_of(element.dataset.part);
+    const line = measuring.has(element.parentElement) ? 0 : line_of(element.dataset.part);
     const last = shown.get(element);
     if (last !== undefined && last.text === text && last.shared === shared && last.all === all && last.line === line) {
         return;
@@ -120,43 +128,87 @@ function show_all(event) {
     }
 }
 
-// A part's line measured as its box is laid out: a ResizeObserver's callback comes after the
-// layout, so reading the boxes asks for none. The part's box is its parent: its block, or the
-// flex row it shares with a button.
+// A part's line measured as its box's width changes: a ResizeObserver's callback comes after
+// the layout, and only notes the boxes whose width is not the one their line was measured at;
+// the next frame measures them. The part's box is its parent: its block, or the flex row it
+// shares with a button.
 function watch(element) {
     boxes.set(element.parentElement, element);
     measure?.observe(element.parentElement);
 }
 
+const to_measure = new Map(); // box -> its width now, to measure its line at
+let asked = false; // a frame is asked for to measure them
+
 function measured(entries) {
-    const changed = new Set();
-    for (const { target } of entries) {
-        const element = boxes.get(target);
-        // The part's first line is its shortest: it may start after a button, or, on a narrow
-        // screen, beside its name.
-        const first = element.getClientRects()[0];
-        const width = first === undefined ? 0 : target.getBoundingClientRect().right - first.left;
-        const digit = digit_width(element);
-        if (width <= 0 || digit === null) {
-            continue; // not laid out (a closed inspector), or nothing to measure a digit by
-        }
-        const part = element.dataset.part;
-        const before = line_of(part);
-        const by_box = lines.get(part) ?? lines.set(part, new Map()).get(part);
-        by_box.set(target, Math.floor((width - 1) / digit));
-        if (line_of(part) !== before) {
-            changed.add(part);
+    for (const { target, contentRect } of entries) {
+        // Not laid out (a closed inspector), or its content changed, not its width: its line holds.
+        if (contentRect.width > 0 && measured_width.get(target) !== contentRect.width) {
+            to_measure.set(target, contentRect.width);
         }
     }
+    if (to_measure.size > 0 && !asked) {
+        asked = true;
+        requestAnimationFrame(measure_lines);
+    }
+}
+
+// In a frame: the elements of the boxes to measure shown with every place to break, the boxes
+// measured in one layout, and what a line changed shown again. Nothing is shown from within the
+// observer's callback, whose boxes it would resize again in the same frame.
+function measure_lines() {
+    asked = false;
+    const measuring_now = [...to_measure];
+    to_measure.clear();
+    const before = new Map();
+    for (const [box] of measuring_now) {
+        const part = boxes.get(box).dataset.part;
+        if (!before.has(part)) {
+            before.set(part, line_of(part));
+        }
+        lines.get(part)?.delete(box);
+        measured_width.delete(box);
+        measuring.add(box);
+    }
+    for (const [box] of measuring_now) {
+        const element = boxes.get(box);
+        const last = shown.get(element);
+        if (last !== undefined) {
+            show(element, last.text, last.shared);
+        }
+    }
+    for (const [box, width] of measuring_now) {
+        const element = boxes.get(box);
+        const line = line_in(box, element);
+        if (line !== null) {
+            const part = element.dataset.part;
+            (lines.get(part) ?? lines.set(part, new Map()).get(part)).set(box, line);
+            measured_width.set(box, width);
+        }
+    }
+    measuring.clear();
+    const measured_now = new Set(measuring_now.map(([box]) => boxes.get(box))); // shown with every place to break
     for (const [element, { text, shared }] of shown) {
-        if (changed.has(element.dataset.part)) {
+        const part = element.dataset.part;
+        if (measured_now.has(element) || (before.has(part) && line_of(part) !== before.get(part))) {
             show(element, text, shared);
         }
     }
 }
 
+// How many characters the first line of the element holds in its box, or null when it is not
+// laid out (a closed inspector) or has no digit to measure one by. The part's first line is its
+// shortest: it may start after a button, or, on a narrow screen, beside its name.
+function line_in(box, element) {
+    const first = element.getClientRects()[0];
+    const width = first === undefined ? 0 : box.getBoundingClientRect().right - first.left;
+    const digit = digit_width(element);
+    return width <= 0 || digit === null ? null : Math.floor((width - 1) / digit);
+}
+
 // The width of a digit as the element shows it (the inspector's font is monospaced), measured on
-// its first digit, or null with none to measure.
+// its first digit, or null with none to measure: the widest of the range's boxes, which in
+// WebKit also holds an empty one at the end of the line before a digit that starts a line.
 function digit_width(element) {
     const first = element.querySelector('.shared')?.firstChild ?? element.firstChild;
     const at = first?.nodeType === Node.TEXT_NODE ? first.data.search(/[0-9]/) : -1;
@@ -166,7 +218,7 @@ function digit_width(element) {
     const range = document.createRange();
     range.setStart(first, at);
     range.setEnd(first, at + 1);
-    return range.getBoundingClientRect().width || null;
+    return Math.max(0, ...[...range.getClientRects()].map((box) => box.width)) || null;
 }
 
 export { grouped_whole, show, show_all, watch };

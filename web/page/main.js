@@ -19,6 +19,7 @@ import * as verdict from '../pure/verdict.js';
 import { box_fitting } from './box-fitting.js';
 import { copy_buttons } from './copy.js';
 import { grouped_whole } from './digits.js';
+import { keep_focus_in_view } from './focus-in-view.js';
 import * as inspector from './inspector.js';
 import { create_blocks } from './blocks.js';
 import { link_to } from './link.js';
@@ -276,17 +277,14 @@ function read_typed(size, hex, format) {
     }
     const text = encoding_text(hex, size, format.name);
     const target = platform_named.target(chosen_platform());
-    let got;
+    // a format the page works out itself is read by its own rounding
     if (worked_out.includes(size)) {
-        got = model_facts.answer(format.name, text);
-    } else if (own) {
-        got = facts_of(tool.inspect(text, encoder.encode(text).length)[sizes.indexOf(size)]);
-    } else {
-        got = model_facts.answer(format.name, text, written(target.triplet, size, text, state.digits[size]));
+        return { text, got: model_facts.answer(format.name, text).bytes,
+            where: `by the page's rounding to ${inspector.type_name(size)}` };
     }
-    // where it is read: a format the page works out itself is read by its own rounding
-    const where = worked_out.includes(size) ? `by the page's rounding to ${inspector.type_name(size)}` : `on ${target.name}`;
-    return { text, got: got.bytes, where };
+    const got = own ? facts_of(tool.inspect(text, encoder.encode(text).length)[sizes.indexOf(size)])
+        : model_facts.answer(format.name, text, written(target.triplet, size, text, state.digits[size]));
+    return { text, got: got.bytes, where: `on ${target.name}` };
 }
 
 // The platform whose lines the rows show: the page's own run, or the model of another. Its
@@ -362,6 +360,7 @@ window.addEventListener('hashchange', () => {
 });
 
 copy_buttons(rows, copies, element('copied'));
+keep_focus_in_view(document);
 
 // The page's test interface, the one thing it publishes: the module as it is now (its stack
 // pointer, its memory), the module's facts of a size's format, and the line the page's model

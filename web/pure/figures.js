@@ -267,16 +267,24 @@ function notes_of(figure, text, target) {
     return notes;
 }
 
+// A format's largest finite value in full, or its negative.
+const largest_text = (format, negative) =>
+    `${negative ? '-' : ''}${exact_decimal.text_of(exact_decimal.of_binary(largest_of(format)))}`;
+
 // Past the largest finite value of a format of machine learning, what each conversion gives:
 // the largest where it saturates, and where it does not NaN (E4M3) or infinity (E5M2), which
-// the facts hold; FP6 and FP4 only saturate. Null for a text that is not past it.
+// the facts hold; FP6 and FP4 only saturate. An infinity read is past it too: E5M2 stores it,
+// and a saturating conversion gives the largest. Null for a text that is not past it.
 function saturated_of(type, text) {
     const beyond = type.format.beyond_largest;
-    if (beyond === undefined || !correctly_rounded(type.format.name, text).beyond) {
+    if (beyond === undefined) {
         return null;
     }
-    const largest = exact_decimal.text_of(exact_decimal.of_binary(largest_of(type.format)));
-    const value = read_number(text).negative ? `-${largest}` : largest;
+    const rounded = correctly_rounded(type.format.name, text);
+    if (!rounded.beyond && rounded.number.kind !== 'infinity') {
+        return null;
+    }
+    const value = largest_text(type.format, rounded.number.negative);
     const words = beyond === 'largest' ? `${value}: the format has no infinity, and the conversion saturates`
         : `${value} where the conversion saturates; ${beyond === 'nan' ? 'NaN' : 'infinity'} where it does not`;
     return { value, words };
@@ -293,10 +301,11 @@ function row_note(size, rounded) {
         if (format.beyond_largest === 'largest') {
             return 'saturated: past the largest value';
         }
-        const largest = exact_decimal.text_of(exact_decimal.of_binary(largest_of(format)));
-        const signed = rounded.number.negative ? `-${largest}` : largest;
-        return `past the largest value, ${signed}` + (format.beyond_largest === undefined ? ''
-            : ', which a saturating conversion gives');
+        return `past the largest value, ${largest_text(format, rounded.number.negative)}` +
+            (format.beyond_largest === undefined ? '' : ', which a saturating conversion gives');
+    }
+    if (rounded.number.kind === 'infinity' && format.beyond_largest !== undefined) { // E5M2's infinity
+        return `an infinity, ${largest_text(format, rounded.number.negative)} where a conversion saturates`;
     }
     return rounded.tiny ? 'underflow: too small, stored as zero' : null;
 }

@@ -5,15 +5,19 @@
 // description names (a tiny value carried up unreported, a negative tail counted the wrong way,
 // hexadecimal values reported otherwise). The steps are the exact reference's own
 // (tests/reference/models/musl_model.cpp), in BigInt (bigint-rounding.js): each sum of musl's
-// long double is rounded to its 113 bits, to nearest with ties to even.
+// long double is rounded to its bits, to nearest with ties to even.
 //
 // A value here is m·2^e with m a signed BigInt. Each conversion gives the long double that musl
 // converts to the size's type, { negative, m, e } with m ≥ 0 or an infinity, and whether it sets
 // ERANGE; platform-model.js rounds it into the format.
 
 import { bit_length, round_at } from './bigint-rounding.js';
+import { platforms } from './description.js';
 
-const long_double_bits = 113;
+// The bits of musl's long double, as the platforms' description gives them for the library that
+// reads in musl's arithmetic.
+const long_double_bits = platforms.libraries.find((library) => library.arithmetic?.name === 'musl')
+    .arithmetic.long_double_bits;
 const int_max = 0x7fffffff;
 const abs = (m) => (m < 0n ? -m : m);
 
@@ -55,11 +59,11 @@ function result(value, e2, negative_zero) {
 }
 
 // decfloat, from where its big-number work ends: the magnitude num / den (not zero) is y·2^e2
-// with y its first 113 bits as a whole number, and the rest known only as none, below a half,
-// a half or above a half of y's last unit, a tail of 0, 0.25, 0.5 or 0.75. The rounding that
-// follows is musl's: a bias whose unit is the result's last bit, the tail added (and 1 more
-// where that was lost in the sum, counted the wrong way for a negative value), and the flag
-// that marks a denormal result cleared by a carry into the next binade.
+// with y its first long_double_bits bits as a whole number, and the rest known only as none,
+// below a half, a half or above a half of y's last unit, a tail of 0, 0.25, 0.5 or 0.75. The
+// rounding that follows is musl's: a bias whose unit is the result's last bit, the tail added
+// (and 1 more where that was lost in the sum, counted the wrong way for a negative value), and
+// the flag that marks a denormal result cleared by a carry into the next binade.
 function decimal(num, den, negative, format) {
     const ld = long_double_bits;
     const emin = format.min_exponent - format.precision; // the smallest subnormal's exponent

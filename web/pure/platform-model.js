@@ -91,19 +91,20 @@ function rounding(num, den, format) {
     };
 }
 
-// The library's rules are library-rules.js's, each kind one table of functions by name; these
-// follow from a library's own arithmetic, which is run step by step instead of the rounding
-// above: musl's, whose rules these are.
-const arithmetic = Object.fromEntries(['tiny_carry_unreported', 'negative_tail_rounded_down',
-    'hex_tiny_unreported', 'hex_overflow_unreported', 'hex_tail_read_as_tie', 'decimal_misread']
-    .map((rule) => [rule, musl_stored]));
+// The library's rules are library-rules.js's, each kind one table of functions by name. A
+// library with an arithmetic of its own (its arithmetic in the platforms' description) reads a
+// text by that, run step by step instead of the rounding above: each by its name. The rules
+// that follow from musl's are given by musl_stored.
+const arithmetics = { musl: musl_stored };
+const of_arithmetic = new Set(['tiny_carry_unreported', 'negative_tail_rounded_down',
+    'hex_tiny_unreported', 'hex_overflow_unreported', 'hex_tail_read_as_tie', 'decimal_misread']);
 
 // Rules whose work is done elsewhere: in the reading of the text.
 const elsewhere = new Set(['decimal_exponent_limit']);
 
-const kinds = [tininess, tiny_reports, misreadings, alternatives, nan_signs, arithmetic];
+const kinds = [tininess, tiny_reports, misreadings, alternatives, nan_signs];
 function implemented(rule) {
-    return elsewhere.has(rule) || kinds.some((kind) => Object.hasOwn(kind, rule));
+    return elsewhere.has(rule) || of_arithmetic.has(rule) || kinds.some((kind) => Object.hasOwn(kind, rule));
 }
 
 // Whether the value is tiny by the library's rules (after rounding by default).
@@ -207,12 +208,11 @@ function musl_stored(number, exact, format) {
     return { value, out_of_range: false, rule };
 }
 
-// What the library stores for a finite number read, by its arithmetic's rules where it has
-// them, else by rounding and its rules.
+// What the library stores for a finite number read, by its own arithmetic where it has one,
+// else by rounding and its rules.
 function stored_by(library, number, exact, format) {
-    const own_arithmetic = rules_of(library, arithmetic)[0];
-    return own_arithmetic === undefined ? stored_value(library, number, exact, format)
-        : own_arithmetic[1](number, exact, format);
+    return library.arithmetic === undefined ? stored_value(library, number, exact, format)
+        : arithmetics[library.arithmetic.name](number, exact, format);
 }
 
 // The fixed-notation line of a finite value with the given digits after the point.
@@ -375,11 +375,13 @@ function beyond_largest(format, negative) {
     return beyond === 'largest' ? { negative, ...largest_of(format) } : { negative, kind: beyond };
 }
 
-// Whether the model can tell what the target's library does: every rule of it has a function.
+// Whether the model can tell what the target's library does: its own arithmetic, if it has one,
+// and every rule of it have a function.
 function models(triplet) {
     const target = platform_named.target(triplet);
     const library = platform_named.library(target.library);
-    return library.rules.every((r) => implemented(typeof r === 'string' ? r : r.name));
+    return (library.arithmetic === undefined || Object.hasOwn(arithmetics, library.arithmetic.name)) &&
+        library.rules.every((r) => implemented(typeof r === 'string' ? r : r.name));
 }
 
 export { written, correctly_rounded, rounded_quotient, models, implemented, parameters, largest_of };

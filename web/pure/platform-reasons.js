@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Why a platform's line differs from x86-64 Linux's, in words: its format, or a rule of either C
+// Why a platform's line differs from the baseline platform's, in words: its format, or a rule of either C
 // library (description.js); and the words a format goes by on the page.
 import { size_named, sizes } from './command.js';
 import { platform_named, platforms } from './description.js';
 
 // The platform every other is held against.
-const baseline = 'x86_64-linux-gnu';
+const baseline = platforms.baseline_platform;
 
 // The words a format goes by on the page.
 function format_words(name) {

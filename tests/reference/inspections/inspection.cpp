@@ -64,6 +64,15 @@ interval stored_for(const layout& l, const encoded& e) {
     return {plain_text(low), plain_text(high), closed, closed};
 }
 
+// The facts the inspector shows, by the names and in the order of the inspection's record
+// (cmake/inspection.json), each with _fact after it (class is a word of C++). A fact that the
+// record adds or renames is one that inspection does not give until it does.
+enum class shown_fact {
+#define INSPECTION_FACT(name) name##_fact,
+#include "inspection_shown_facts.def"
+#undef INSPECTION_FACT
+};
+
 } // namespace
 
 std::vector<field> inspection(const checked_size& size, const std::string& text) {
@@ -86,21 +95,44 @@ std::vector<field> inspection(const checked_size& size, const std::string& text)
     }
     const bool has_neighbours = !e.is_nan(l);
     const interval stored_range = stored_for(l, e);
+    const auto value_of = [&](shown_fact fact) -> std::string {
+        switch (fact) {
+        case shown_fact::length_fact:
+            return std::to_string(length);
+        case shown_fact::class_fact:
+            return class_of(l, e);
+        case shown_fact::sign_fact:
+            return e.negative ? "-" : "+";
+        case shown_fact::report_fact:
+            return report_of(length, erange, e, l);
+        case shown_fact::exact_fact:
+            return text_of(l, e);
+        case shown_fact::hex_fact:
+            return hex_form(l, e);
+        case shown_fact::bytes_fact:
+            return bytes;
+        case shown_fact::error_fact:
+            return error;
+        case shown_fact::ulps_fact:
+            return ulps;
+        case shown_fact::prev_fact:
+            return has_neighbours ? text_of(l, neighbour(l, e, false)) : "";
+        case shown_fact::next_fact:
+            return has_neighbours ? text_of(l, neighbour(l, e, true)) : "";
+        case shown_fact::low_fact:
+            return stored_range.low;
+        case shown_fact::high_fact:
+            return stored_range.high;
+        case shown_fact::low_closed_fact:
+            return stored_range.low_closed;
+        case shown_fact::high_closed_fact:
+            return stored_range.high_closed;
+        }
+        return "";
+    };
     return {
-        {"length", std::to_string(length)},
-        {"class", class_of(l, e)},
-        {"sign", e.negative ? "-" : "+"},
-        {"report", report_of(length, erange, e, l)},
-        {"exact", text_of(l, e)},
-        {"hex", hex_form(l, e)},
-        {"bytes", bytes},
-        {"error", error},
-        {"ulps", ulps},
-        {"prev", has_neighbours ? text_of(l, neighbour(l, e, false)) : ""},
-        {"next", has_neighbours ? text_of(l, neighbour(l, e, true)) : ""},
-        {"low", stored_range.low},
-        {"high", stored_range.high},
-        {"low_closed", stored_range.low_closed},
-        {"high_closed", stored_range.high_closed},
+#define INSPECTION_FACT(name) {#name, value_of(shown_fact::name##_fact)},
+#include "inspection_shown_facts.def"
+#undef INSPECTION_FACT
     };
 }

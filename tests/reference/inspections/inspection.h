@@ -17,7 +17,8 @@ struct field {
     std::string value;
 };
 
-// The fields in the order the inspector's lines give them.
+// The fields in the order the inspector's lines give them, the inspection's record's
+// (cmake/inspection.json).
 std::vector<field> inspection(const checked_size& size, const std::string& text);
 
 #endif
