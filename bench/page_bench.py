@@ -131,7 +131,11 @@ def bench(engine, url, tools, rounds, floor=False, timing=False):
             return
         pastes = [driver.script_async(PASTE, "0." + str(k % 9 + 1) * 99998) for k in range(rounds)]
         print(f"  a 100,000-digit paste to the next frame ({rounds} pastes): {summary(pastes)}")
-        for name, fragment in (("MXFP8 E4M3", blocks_link("")), ("NVFP4 with its row scale", blocks_link("", "nvfp4", "ocp", True))):
+        blocks = (("MXFP8 E4M3", blocks_link("")), ("NVFP4 with its row scale", blocks_link("", "nvfp4", "ocp", True)))
+        if page.script("return document.getElementById('blocks') === null"):
+            blocks = ()  # a page of before the section, timed against this one
+            print("  no section of blocks on this page")
+        for name, fragment in blocks:
             page.open(fragment)
             timed = [driver.script_async(BLOCK_PASTE, BLOCK_ROW) for _ in range(rounds)]
             if not all(drawn and cells == 4096 for _, drawn, cells in timed):
