@@ -41,9 +41,12 @@ function grouped(text, from, to, runs) {
 
 // A text shown whole, as the nodes of an element: its digits break only between their groups, as
 // a value's do in the inspectors (a row's line, a cell of the table of platforms, what an
-// inspector read).
+// inspector read). A text that any line of these holds whole gets no place to break: each holds
+// 27 characters or more down to a screen of 320 px, and a <wbr> at each group of the rows' and the
+// table's few values cost more than the rest of their drawing.
+const held_whole = 25;
 function grouped_whole(text) {
-    return grouped(text, 0, text.length, digit_runs(text));
+    return text.length <= held_whole ? [text] : grouped(text, 0, text.length, digit_runs(text));
 }
 
 function line_of(part) {
