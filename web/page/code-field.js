@@ -3,7 +3,8 @@
 // (typed-code.js): once the code is whole, as its last digit is typed or on Enter, the box takes
 // the text of its value, as a bit flip does; a code that is no code, or that no text is read as
 // on the chosen platform, is marked invalid and the line beside the field says why, and the box
-// stays as it was.
+// holds what it held before the field changed it. A bit flip's code that no text is read as is
+// said on the same line.
 import { code_digits } from '../pure/model-facts.js';
 import { read_code, spaced, why_unread } from '../pure/typed-code.js';
 
@@ -99,10 +100,10 @@ function take_flip(own, format, hex, got, move) {
 // bit flip gave, or nothing.
 function say(own, problem, invalid = problem !== null) {
     const field = own.encoding;
-    if (!invalid) {
-        field.removeAttribute('aria-invalid');
-    } else {
+    if (invalid) {
         field.setAttribute('aria-invalid', 'true');
+    } else {
+        field.removeAttribute('aria-invalid');
     }
     const note = problem ?? '';
     if (own['encoding-note'].textContent !== note) {
