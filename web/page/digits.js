@@ -102,22 +102,29 @@ function show(element, text, shared = 0) {
         at = end;
     }
     const nodes = [];
+    const buttons = [...element.children].filter((child) => child.matches('button.more'));
     at = 0;
     for (const [start, end] of stretches) {
         if (start > at) {
-            const more = document.createElement('button');
-            more.type = 'button';
-            more.className = 'more';
-            // Its name holds its words, and says what it does.
-            more.textContent = `… ${(start - at).toLocaleString('en')} more …`;
-            more.setAttribute('aria-label',
-                `${more.textContent}: show all ${text.length.toLocaleString('en')} characters`);
-            nodes.push(more);
+            nodes.push(more_button(buttons, start - at, text.length));
         }
         nodes.push(...piece(start, end, end - start <= line ? [] : runs));
         at = end;
     }
     element.replaceChildren(...nodes);
+}
+
+// The button for `count` characters of `total` not shown: one of the buttons the value had,
+// `kept`, in their order, so that one a pointer or a click is on stays the same element as the
+// value is drawn again with other places to break (its box measured); else a new one.
+function more_button(kept, count, total) {
+    const more = kept.shift() ?? document.createElement('button');
+    more.type = 'button';
+    more.className = 'more';
+    // Its name holds its words, and says what it does.
+    more.textContent = `… ${count.toLocaleString('en')} more …`;
+    more.setAttribute('aria-label', `${more.textContent}: show all ${total.toLocaleString('en')} characters`);
+    return more;
 }
 
 function show_all(event) {

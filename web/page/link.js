@@ -28,6 +28,7 @@ export function link_to(box, written, platform, blocks) {
     const interval = 400;
     let timer = null;
     let last = 0;
+    let replaced = null; // the URL that the last write replaced
 
     // The text the fragment holds; one that is not percent-encoded is taken as it stands.
     function text() {
@@ -49,7 +50,9 @@ export function link_to(box, written, platform, blocks) {
         const url = location.pathname + location.search +
             (value === '' && on === '' && kept_blocks === '' ? '' : '#' + encodeURIComponent(value) + on + kept_blocks);
         try {
+            const before = location.href;
             history.replaceState(null, '', url);
+            replaced = before;
         } catch (e) {
             // A text too long for a URL of this browser: the link keeps the last text it could.
         }
@@ -71,12 +74,12 @@ export function link_to(box, written, platform, blocks) {
         }
     }
 
-    // The page is left: a write that waits is done, and kept for a reload (keep_link).
+    // The page is left: a write that waits is done, and the last write is kept for a reload
+    // (keep_link), which may have been asked for before it, while its timer waited.
     function leave() {
-        if (timer !== null) {
-            const before = location.href;
-            write_now();
-            keep_link(before);
+        write_now();
+        if (replaced !== null) {
+            keep_link(replaced);
         }
     }
     window.addEventListener('pagehide', leave);
@@ -102,9 +105,10 @@ function fragment_parts(platform, blocks) {
 }
 
 // A reload loads the URL as it was when it was asked for, before the page hears of it (pagehide,
-// beforeunload), in Chromium, Firefox and WebKit alike: a write that waits as the page is left is
-// kept for this tab's next page as well, which takes it if it is that page reloaded, with the URL
-// that the write replaced, and only then (a page opened anew in the tab keeps its own URL).
+// beforeunload), in Chromium, Firefox and WebKit alike: the last write, done as the page is left
+// or while the reload was on its way, is kept for this tab's next page as well, which takes it if
+// it is that page reloaded, with the URL that the write replaced, and only then (a page opened
+// anew in the tab keeps its own URL).
 const kept = 'fpstored-link';
 
 function keep_link(before) {
