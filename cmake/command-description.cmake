@@ -6,6 +6,22 @@
 include(${CMAKE_CURRENT_LIST_DIR}/platform-description.cmake)
 set(FPSTORED_COMMAND_JSON ${CMAKE_CURRENT_LIST_DIR}/command.json)
 
+# A message's words before and after the conversion's name (CONVERSION in the description), in
+# BEFORE and AFTER; both unset for a message that names none.
+function(command_message_parts text before after)
+    string(FIND "${text}" "CONVERSION" at)
+    if(at LESS 0)
+        unset(${before} PARENT_SCOPE)
+        unset(${after} PARENT_SCOPE)
+        return()
+    endif()
+    string(SUBSTRING "${text}" 0 ${at} words_before)
+    math(EXPR after_at "${at} + 10")
+    string(SUBSTRING "${text}" ${after_at} -1 words_after)
+    set(${before} "${words_before}" PARENT_SCOPE)
+    set(${after} "${words_after}" PARENT_SCOPE)
+endfunction()
+
 # Writes DIR/command_sizes.def and command_messages.def: one row a line, in the description's
 # order, each a macro call that the file including it defines:
 # - COMMAND_SIZE(selector, type, conversion, digits): a size's selector (also the name of its
@@ -35,15 +51,12 @@ function(command_description_cpp dir)
     foreach(i RANGE ${last})
         string(JSON name MEMBER "${json}" messages ${i})
         string(JSON text GET "${json}" messages ${name})
-        string(FIND "${text}" "CONVERSION" at)
-        if(at LESS 0)
+        command_message_parts("${text}" before after)
+        if(NOT DEFINED after)
             platform_c_string("${text}" text)
             string(APPEND rows "COMMAND_MESSAGE(${name}, ${text})\n")
             continue()
         endif()
-        string(SUBSTRING "${text}" 0 ${at} before)
-        math(EXPR after_at "${at} + 10")
-        string(SUBSTRING "${text}" ${after_at} -1 after)
         platform_c_string("${before}" before)
         platform_c_string("${after}" after)
         string(APPEND rows "COMMAND_CONVERSION_MESSAGE(${name}, ${before}, ${after})\n")

@@ -7,6 +7,7 @@
 # own. The man page and the READMEs, which show what the tool writes, are not sources.
 # Usage: cmake -DSOURCE=dir -P command_facts.cmake
 cmake_minimum_required(VERSION 3.25)
+include("${SOURCE}/cmake/command-description.cmake")
 set(description "${SOURCE}/cmake/command.json")
 file(READ "${description}" command)
 
@@ -21,14 +22,11 @@ math(EXPR last "${count} - 1")
 foreach(i RANGE ${last})
     string(JSON name MEMBER "${command}" messages ${i})
     string(JSON text GET "${command}" messages ${name})
-    string(FIND "${text}" "CONVERSION" at)
-    if(at LESS 0)
+    command_message_parts("${text}" before after)
+    if(NOT DEFINED after)
         list(APPEND words "${text}")
         continue()
     endif()
-    string(SUBSTRING "${text}" 0 ${at} before)
-    math(EXPR after_at "${at} + 10")
-    string(SUBSTRING "${text}" ${after_at} -1 after)
     list(APPEND words "${before}" "${after}")
 endforeach()
 
