@@ -43,8 +43,9 @@ endfunction()
 
 # Writes DIR/command_sizes.def and command_messages.def: one row a line, in the description's
 # order, each a macro call that the file including it defines:
-# - COMMAND_SIZE(selector, type, conversion, digits): a size's selector (also the name of its
-#   float_size), C type, standard conversion and digits written after the point;
+# - COMMAND_SIZE(selector, type, conversion, call, digits): a size's selector (also the name of
+#   its float_size), C type, standard conversion, the C function that conversion calls, and digits
+#   written after the point;
 # - COMMAND_MESSAGE(name, text): a message that names nothing, and
 #   COMMAND_CONVERSION_MESSAGE(name, before, after): one of a failed conversion, as its words
 #   before and after the conversion's name (CONVERSION in the description);
@@ -62,8 +63,9 @@ function(command_description_cpp dir)
         string(JSON selector GET "${size}" selector)
         string(JSON type GET "${size}" type)
         string(JSON conversion GET "${size}" conversion)
+        string(JSON call GET "${size}" call)
         string(JSON digits GET "${size}" digits)
-        string(APPEND rows "COMMAND_SIZE(${selector}, ${type}, ${conversion}, ${digits})\n")
+        string(APPEND rows "COMMAND_SIZE(${selector}, ${type}, ${conversion}, ${call}, ${digits})\n")
     endforeach()
     file(CONFIGURE OUTPUT ${dir}/command_sizes.def CONTENT "@rows@" @ONLY)
 

@@ -24,7 +24,7 @@ struct selected_size {
 };
 
 constexpr selected_size selectable[] = {
-#define COMMAND_SIZE(selector, type, conversion, digits) {#selector, float_size::selector},
+#define COMMAND_SIZE(selector, type, conversion, call, digits) {#selector, float_size::selector},
 #include "command_sizes.def"
 #undef COMMAND_SIZE
 };
