@@ -41,6 +41,20 @@ function(command_message_without_cause text without)
     set(${without} "${words}" PARENT_SCOPE)
 endfunction()
 
+# The selectors of the command's sizes, in the description's order (f d ld), in VARIABLE: the
+# tests of each size are made from it.
+function(command_selectors variable)
+    file(READ ${FPSTORED_COMMAND_JSON} json)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${FPSTORED_COMMAND_JSON})
+    platform_elements(sizes "${json}" sizes)
+    set(selectors "")
+    foreach(size IN LISTS sizes)
+        string(JSON selector GET "${size}" selector)
+        list(APPEND selectors ${selector})
+    endforeach()
+    set(${variable} ${selectors} PARENT_SCOPE)
+endfunction()
+
 # Writes DIR/command_sizes.def and command_messages.def: one row a line, in the description's
 # order, each a macro call that the file including it defines:
 # - COMMAND_SIZE(selector, type, conversion, call, digits): a size's selector (also the name of
