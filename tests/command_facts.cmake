@@ -14,7 +14,8 @@ file(READ "${description}" command)
 
 # The words of each message: the whole of one that names nothing, else its parts before and after
 # CONVERSION; a failed write's, its parts before and after " (CAUSE)", the period after it being
-# no words of its own.
+# no words of its own; and of each, the words it opens with before a parenthesis, which the page
+# quotes from the description.
 set(words "")
 string(JSON count LENGTH "${command}" messages)
 if(count EQUAL 0)
@@ -24,6 +25,11 @@ math(EXPR last "${count} - 1")
 foreach(i RANGE ${last})
     string(JSON name MEMBER "${command}" messages ${i})
     string(JSON text GET "${command}" messages ${name})
+    string(FIND "${text}" " (" parenthesis)
+    if(parenthesis GREATER 0)
+        string(SUBSTRING "${text}" 0 ${parenthesis} opening)
+        list(APPEND words "${opening}")
+    endif()
     command_message_parts("${text}" before after)
     if(NOT DEFINED after)
         list(APPEND words "${text}")
