@@ -7,9 +7,8 @@
 import test from 'node:test';
 import assert from 'node:assert';
 import { operate_pair, pair_code, read_pair } from '../../web/pure/double-double.js';
-import { decode } from '../../web/pure/encoding.js';
+import { encode } from '../../web/pure/encoding.js';
 import { platform_named } from '../../web/pure/description.js';
-import { compare } from '../../web/pure/format-values.js';
 import * as platform_model from '../../web/pure/platform-model.js';
 
 const code_of = (pair) => pair_code(pair).toString(16).padStart(32, '0');
@@ -125,14 +124,13 @@ test('0.1L + 0.2L is exactly 0.3L', () => {
     assert.strictEqual(code_of(sum), code_of(read_pair('0.3', 'nearest')));
 });
 
-test('to nearest, a text reads as the value the platform model gives it', () => {
+test('to nearest, a text reads as the pair of the value the platform model gives it, as encoding.js lays it out', () => {
     const format = platform_named.format('double-double');
-    const texts = ['0.1', '-1', '1e-320', '4.9406564584124654e-324', '-2.2250738585072014e-308', '1e-310',
-        '123456789012345678901234567890', '0x1.fffffffffffff7ffffffffffff8p+1023', '2.5e-324', '0x1.00000000000008p0'];
+    const texts = ['0.1', '-1', '-0.5', '-0', '1e-320', '4.9406564584124654e-324', '-2.2250738585072014e-308', '1e-310',
+        '123456789012345678901234567890', '0x1.fffffffffffff7ffffffffffff8p+1023', '2.5e-324', '0x1.00000000000008p0', '-nan', 'inf'];
     for (const text of texts) {
-        const value = decode(format, pair_code(read_pair(text, 'nearest')));
         const model = platform_model.written('powerpc64le-linux-gnu', 'ld', text, 0).value;
-        assert.deepStrictEqual([value.negative, compare(value.m, value.e, model.m, model.e)], [model.negative, 0], text);
+        assert.strictEqual(code_of(read_pair(text, 'nearest')), encode(format, model).toString(16).padStart(32, '0'), text);
     }
 });
 
