@@ -226,7 +226,9 @@ function evaluate(target, size, operation, mode, texts) {
     // The correct result's NaN is the one the target's operations give in the size.
     const wide = target.flt_eval_method === 2 ? format_named(target.sizes.ld.format) : format;
     const read_so = read_under_mode(target, library, size, mode, texts, operands);
-    const correct = nan_stored(target, size, format, correctly(format, operation, mode, read_so, chooser(wide)));
+    const rounded = nan_stored(target, size, format, correctly(format, operation, mode, read_so, chooser(wide)));
+    // Which NaN is no matter of rounding: where both are NaN, the target's is the correct one.
+    const correct = rounded.kind === 'nan' && result.kind === 'nan' ? result : rounded;
     const code = encode(format, result);
     const misread = read_so.some((value, i) => encode(format, value) !== encode(format, operands[i]));
     const why = encode(format, correct) === code ? null : reason(target, library, size, operation, mode, misread);
