@@ -69,7 +69,7 @@ function nan_stored(target, size, format, value) {
     }
     if (value.invalid === true || target.nan_propagation === 'canonical') {
         const kind = value.invalid !== true ? 'quiet'
-            : target.sizes[size].invalid_nan ?? target.invalid_nan ?? target.default_nan ?? 'quiet';
+            : value.as ?? target.sizes[size].invalid_nan ?? target.invalid_nan ?? target.default_nan ?? 'quiet';
         return kind === 'all_ones'
             ? { negative: false, kind: 'nan', significand: (1n << BigInt(layout(format).significand_bits)) - 1n }
             : { negative: kind === 'negative_quiet', kind: 'nan' };
@@ -78,19 +78,39 @@ function nan_stored(target, size, format, value) {
     return significand === quiet ? { negative: value.negative, kind: 'nan' } : { negative: value.negative, kind: 'nan', significand };
 }
 
-// Which NaN operand an operation in a format gives, of those it has (the format's nan_choice):
-// the first (by default), the last, or the one of the larger significand, a quiet one before a
-// signalling one (x87's).
-function chooser(format) {
+// Which NaN operand an operation gives in a format, of those it has (the format's nan_choice):
+// the first (by default); the destination's (the 68881's, whose destination register g++ loads
+// with the second operand of a sum or a product, the first of a difference or a quotient); or
+// the one of the larger significand, a quiet one before a signalling one, and of two alike the
+// positive one (x87's). An invalid operation's NaN is the target's (nan_stored).
+function chooser(target, size, format, operation) {
     const quiet = quiet_nan(format);
     const significand = (nan) => nan.significand ?? quiet;
-    const ranked = (nan) => [(significand(nan) & quiet) === quiet ? 1n : 0n, significand(nan)];
-    const later = (x, y) => (x[0] !== y[0] ? x[0] > y[0] : x[1] > y[1]);
+    const sign = (nan) => (nan.invalid === true ? nan_stored(target, size, format, nan) : nan).negative;
+    const ranked = (nan) => [(significand(nan) & quiet) === quiet ? 1n : 0n, significand(nan), sign(nan) ? 0n : 1n];
+    const later = (x, y) => {
+        const at = x.findIndex((part, i) => part !== y[i]);
+        return at >= 0 && x[at] > y[at];
+    };
+    const first = (nans) => nans[0];
+    const last = (nans) => nans[nans.length - 1];
     return {
-        first: (nans) => nans[0],
-        last: (nans) => nans[nans.length - 1],
+        first,
+        destination: operation === 'subtract' || operation === 'divide' ? first : last,
         larger_significand: (nans) => nans.reduce((best, nan) => (later(ranked(nan), ranked(best)) ? nan : best)),
     }[format.nan_choice ?? 'first'];
+}
+
+// std::sqrt where g++ calls the C library's sqrt, sqrtf or sqrtl instead of the instruction
+// (the size's sqrt_called): one rounding by default, or in x87's precision and then in the type's
+// (the library's sqrt: x87); the NaN of a negative operand the routine's own where the size says so.
+function library_sqrt(target, library, size, format, mode, a) {
+    const negative = a.negative && (a.kind === 'infinity' || (a.kind === undefined && a.m !== 0n));
+    if (negative && target.sizes[size].sqrt_invalid_nan !== undefined) {
+        return { kind: 'nan', invalid: true, as: target.sizes[size].sqrt_invalid_nan };
+    }
+    const within = library.sqrt === 'x87' ? format_named('x87') : format;
+    return exact.round_value(format, exact.sqrt(within, mode, a), mode);
 }
 
 // Whether g++ contracts a * b + c into one fused multiply-add on the target, in the size.
@@ -108,7 +128,7 @@ function computed(target, library, size, operation, mode, [a, b, c]) {
     const precision = size === 'f' ? target.float_product_precision : undefined;
     const product_format = precision === undefined ? wide : { ...wide, precision };
     const stored = (value) => exact.round_value(format, value, mode);
-    const choose = chooser(wide);
+    const choose = chooser(target, size, wide, operation);
     // 0 * inf + NaN: the invalid product's NaN, not c's, where the target's fma gives it.
     if ((operation === 'fma' || (operation === 'multiply-add' && contracts(target, size))) && target.fma_invalid_over_nan === true &&
         a.kind !== 'nan' && b.kind !== 'nan' && exact.exact_product(a, b) === null) {
@@ -116,9 +136,14 @@ function computed(target, library, size, operation, mode, [a, b, c]) {
     }
     switch (operation) {
     case 'sqrt':
-        return stored(exact.sqrt(wide, mode, a));
+        return target.sizes[size].sqrt_called === true ? library_sqrt(target, library, size, format, mode, a)
+            : stored(exact.sqrt(wide, mode, a));
     case 'fma':
-        return library_fma(library, format)(format, mode, a, b, c);
+        return library_fma(library, format)(format, mode, a, b, c, choose);
+    case 'subtract':
+        // A subtraction in software that adds the negated b, a NaN b negated with it.
+        return target.sizes[size].subtract_negates_nan === true
+            ? exact.add(wide, mode, a, { ...b, negative: !b.negative }, choose) : stored(exact.subtract(wide, mode, a, b, choose));
     case 'multiply-add':
         return contracts(target, size) ? exact.fma(format, mode, a, b, c, choose)
             : stored(exact.add(wide, mode, exact.multiply(product_format, mode, a, b, choose), c, choose));
@@ -187,7 +212,7 @@ function evaluate_pair(target, size, format, operation, mode, texts) {
     const operands = pairs.map(pair_value);
     const pair = operate_pair(operation, mode, pairs);
     const code = (encode(element, pair.hi) << BigInt(element.bits)) | encode(element, pair.lo);
-    const correct = nan_stored(target, size, format, correctly(format, operation, mode, operands, chooser(format)));
+    const correct = nan_stored(target, size, format, correctly(format, operation, mode, operands, chooser(target, size, format, operation)));
     return { operands, result: pair_value(pair), code, correct, why: encode(format, correct) === code ? null : 'double-double' };
 }
 
@@ -226,7 +251,7 @@ function evaluate(target, size, operation, mode, texts) {
     // The correct result's NaN is the one the target's operations give in the size.
     const wide = target.flt_eval_method === 2 ? format_named(target.sizes.ld.format) : format;
     const read_so = read_under_mode(target, library, size, mode, texts, operands);
-    const rounded = nan_stored(target, size, format, correctly(format, operation, mode, read_so, chooser(wide)));
+    const rounded = nan_stored(target, size, format, correctly(format, operation, mode, read_so, chooser(target, size, wide, operation)));
     // Which NaN is no matter of rounding: where both are NaN, the target's is the correct one.
     const correct = rounded.kind === 'nan' && result.kind === 'nan' ? result : rounded;
     const code = encode(format, result);

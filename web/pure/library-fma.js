@@ -34,14 +34,21 @@ function split_and_add(format, mode, a, b, c, kept) {
 
 const kinds = {
     correct: () => exact.fma,
-    // An infinite or NaN a or b is as one rounding has it; c is added as it is, so that an
+    // An infinite or NaN a or b is as one rounding has it, but that 0 * inf is a product of its
+    // own, whose NaN meets a NaN c as a sum's two NaNs do; c is added as it is, so that an
     // infinite c against a partial product that overflows is inf - inf, a NaN.
-    split_and_add: (format, parameters) => (f, mode, a, b, c) =>
-        (a.kind !== undefined || b.kind !== undefined ? exact.fma(f, mode, a, b, c)
-            : split_and_add(f, mode, a, b, c, parameters[String(format.precision)])),
+    split_and_add: (format, parameters) => (f, mode, a, b, c, choose) => {
+        if (a.kind === undefined && b.kind === undefined) {
+            return split_and_add(f, mode, a, b, c, parameters[String(format.precision)]);
+        }
+        const invalid = a.kind !== 'nan' && b.kind !== 'nan' && exact.exact_product(a, b) === null;
+        return invalid && c.kind === 'nan' ? choose([{ negative: false, kind: 'nan', invalid: true }, c])
+            : exact.fma(f, mode, a, b, c, choose);
+    },
 };
 
-// The library's fma in a format: (format, mode, a, b, c) to the value it returns.
+// The library's fma in a format: (format, mode, a, b, c, choose) to the value it returns, choose
+// picking of two NaN operands (exact-operations.js).
 function library_fma(library, format) {
     const kind = library.fma ?? { name: 'correct' };
     return kinds[kind.name](format, kind.parameters);
