@@ -8,8 +8,9 @@
 // FLT_EVAL_METHOD (2: each operation of a float or a double in the long double's precision and
 // range, then rounded again when stored), the sizes whose a * b + c its compiler contracts into
 // one fused multiply-add, the NaN its operations give, whether its C library reads a text under
-// the mode, the kind of its fma, and whether fesetround changes the mode at all. A pair of doubles
-// is double-double.js's. Nothing here touches the page.
+// the mode, the kind of its fma (library-fma.js), whether g++ calls the library's sqrt and how
+// that rounds, and whether fesetround changes the mode at all. A pair of doubles is
+// double-double.js's. Nothing here touches the page.
 // A value is { negative, m, e } or { negative, kind }, as platform-model.js reads them.
 import { platform_named } from './description.js';
 import { operate_pair, read_pair } from './double-double.js';
