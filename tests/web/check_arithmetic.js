@@ -46,14 +46,15 @@ const emulator_faults = [
         triplet: 'm68k-linux-gnu',
         name: "qemu-m68k's fmovem order",
         touches: (size, operation) => operation === 'fma',
-        // glibc's fma ends in the mode it set for itself: toward zero, or to nearest for an exact zero
-        gives: (target, size, operation, mode, operands) => ['toward-zero', 'nearest'].map((m) =>
-            evaluate(target, size, operation, m, operands.map(exact_text)).code),
+        // glibc's fma ends in the mode it set for itself: toward zero (to nearest for an exact
+        // zero, which is then +0, as toward zero gives it)
+        gives: (target, size, operation, mode, operands) => [
+            evaluate(target, size, operation, 'toward-zero', operands.map(exact_text)).code],
         cause: 'qemu 7.2 stores FPCR, FPSR and FPIAR in reverse order for an fmovem.l of several control ' +
             'registers (FPCR at the highest address, not the lowest), and loads them so: glibc\'s ' +
             'feholdexcept takes the saved FPIAR for the mode, and feupdateenv puts back the FPCR it finds, ' +
-            'so that fma, fmaf and fmal round in the mode they set for themselves (toward zero, or to ' +
-            'nearest for an exact zero) and leave it set',
+            'so that fma, fmaf and fmal round in the mode they set for themselves, toward zero (an exact zero, ' +
+            'which they work out to nearest, comes out +0), and leave it set',
     },
     {
         triplet: 'm68k-linux-gnu',
