@@ -12,7 +12,9 @@
 # - doubles whose exact result, rounded first to x87's and the 68881's 64 bits, falls on a
 #   half-way point between two doubles, which that second rounding then takes the wrong way,
 #   found by search: sums, products, quotients, square roots, products in the subnormal range
-#   and products just below the largest double's half-way point to infinity.
+#   and products just below the largest double's half-way point to infinity. A float needs no
+#   search: 64 bits are more than twice its 24 and 2, so no result of one operation rounds twice
+#   to another float than the correct one.
 import math
 import random
 import sys
