@@ -28,6 +28,9 @@ import * as platform_table from './platform-table.js';
 import { create_choice } from './platform-choice.js';
 import { create_format_rows, show_value } from './format-rows.js';
 import { create_value_tables } from './value-tables.js';
+// The build's module, whose factory (createFpstored) the page's build puts in one script with
+// the page's modules (cmake/page/one-file.js): the page defines no global for it.
+import create_fpstored from 'fpstored-module';
 
 const { sizes } = command;
 // The half-precision types and the formats of machine learning, inspected with values the page
@@ -53,8 +56,8 @@ const ld_name = document.querySelector('#ld-name span');
 // - stepping: the size whose inspector was last used, which Alt+Up and Alt+Down step.
 const state = { digits: {}, waiting: null, stepping: 'd' };
 
-const tool = new module_runner((settings) => globalThis.createFpstored(
-    { ...settings, wasmBinary: embedded_wasm(globalThis.createFpstored) }), sizes, entered);
+const tool = new module_runner((settings) => create_fpstored(
+    { ...settings, wasmBinary: embedded_wasm(create_fpstored) }), sizes, entered);
 
 // The module entered a state, and the page shows it: the loading line or the message, the rows
 // or not, and data-ready for whoever waits on the module ("1" once ready, "no-module").
