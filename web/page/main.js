@@ -365,15 +365,6 @@ window.addEventListener('hashchange', () => {
 copy_buttons(rows, copies, element('copied'));
 keep_focus_in_view(document);
 
-// The page's test interface, the one thing it publishes: the module as it is now (its stack
-// pointer, its memory), the module's facts of a size's format, and the line the page's model
-// writes for the box's text in a size on the page's own platform.
-window.fpstored = {
-    module: () => tool.tool(),
-    limits: (size) => fields_of(tool.limits(size)),
-    modelled: (size) => written(figures.own_platform, size, box.value, state.digits[size]),
-};
-
 // The inspectors, under their rows: open on a wide screen, one tap away on a narrow one.
 const wide = matchMedia('(min-width: 34rem)').matches;
 const template = element('inspector');
