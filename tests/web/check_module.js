@@ -3,14 +3,14 @@
 // against the page's module itself, built for node (fpstored_node_module): every case of a case
 // file given to both as the page gives them the box's text, the module's run (its main with the
 // text and the size, the stack put back after it) against the line or message the model writes,
-// with its status. Besides, on the same instance: its formats
-// (numeric_limits and sizeof) against the description's for the page's platform, before the
-// cases; a long session as the page's (100,000 runs and inspections of a few texts) leaving its
-// stack pointer and its memory where they were; and last, a run with its stack taken away (set
-// to 64, so that the run writes out of bounds) ending in an exception out of the module, as the
-// page takes a module that stopped, not in a status. A case whose bytes are no UTF-8 is no text
-// a page can hold, and is counted apart. Prints each count, each mismatch with its text, and
-// exits 1 on any mismatch, or on a file that holds no case the page can give.
+// with its status. Besides, on the same instance: its formats (numeric_limits and sizeof) against
+// the description's for the page's platform, before the cases; a long session as the page's
+// (100,000 runs of a few texts, and their inspections) leaving its stack pointer, the top of its
+// heap and its memory where they were; and last, a run with its stack taken away (set to 64, so
+// that the run writes out of bounds) ending in an exception out of the module, as the page takes
+// a module that stopped, not in a status. A case whose bytes are no UTF-8 is no text a page can
+// hold, and is counted apart. Prints each count, each mismatch with its text, and exits 1 on any
+// mismatch, or on a file that holds no case the page can give.
 // Usage: node check_module.js MODULE CASE_FILE
 import { createRequire } from 'node:module';
 import { resolve } from 'node:path';
@@ -108,19 +108,37 @@ function mismatches_in(module, cases, digits) {
     return cases.length - unreadable > 0 ? mismatches : 1;
 }
 
-// A long session of the page's, in one size: where it leaves the module's stack pointer and
-// memory, against where they were, in words, or null.
+// Where the module's heap ends: the address malloc gives a block of 1 MiB, which no freed block
+// holds, so that it is cut from the heap's top.
+function heap_top(module) {
+    const at = module.instance._malloc(1 << 20);
+    module.instance._free(at);
+    return at;
+}
+
+// A long session of the page's, in one size: 100,000 runs, and 10,000 inspections, of each text
+// in turn (the page inspects once a frame, after a burst of changes), after a first run and
+// inspection of each, which grow the module's buffers as far as these texts take them; where it
+// leaves the module's stack pointer, the top of its heap and its memory, against where they
+// were, in words, or null.
 function session_difference(module, size) {
     const texts = ['0.5', '0.2', '1e-400', 'abc'];
-    const before = [module.instance.stackSave(), module.instance.HEAP8.length];
+    for (const text of texts) {
+        run(module, text, size);
+        inspect(module, text, size);
+    }
+    const where = () => [module.instance.stackSave(), heap_top(module), module.instance.HEAP8.length];
+    const before = where();
     for (let i = 0; i < 100000; i++) {
         run(module, texts[i % texts.length], size);
-        inspect(module, texts[i % texts.length], size);
+        if (i % 40 < texts.length) {
+            inspect(module, texts[i % texts.length], size);
+        }
     }
-    const after = [module.instance.stackSave(), module.instance.HEAP8.length];
-    console.log(`100,000 runs and inspections: the stack pointer ${before[0]} before and ${after[0]} after, ` +
-        `the memory ${before[1]} and ${after[1]} bytes`);
-    return before[0] === after[0] && before[1] === after[1] ? null : 'the stack pointer or the memory moved';
+    const after = where();
+    console.log(`100,000 runs and 10,000 inspections: the stack pointer ${before[0]} before and ${after[0]} after, ` +
+        `the heap's top ${before[1]} and ${after[1]}, the memory ${before[2]} and ${after[2]} bytes`);
+    return before.every((value, i) => value === after[i]) ? null : 'the stack pointer, the heap\'s top or the memory moved';
 }
 
 // What a run with the module's stack taken away ends in, in words, or null for an exception.
