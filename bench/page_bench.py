@@ -6,8 +6,9 @@ platforms and the inspectors are drawn, layout included, for 0.1, for a 1,000-di
 for 4e-4951, whose long double has 11,500 digits; a paste of 100,000 digits to the next frame drawn; a
 paste of 4,096 values into the section of blocks (MXFP8 E4M3, and NVFP4 with its row scale) to
 the next frame drawn with both rules worked out and the section's tables in it; and, after
-100,000 updates, the module's stack pointer and memory and the JavaScript heap (where the engine
-tells it); and the size of the page, one file. Prints the medians with the 10 % and 90 % marks.
+100,000 updates, the times the module was started and the JavaScript heap (where the engine
+tells it; the module's own stack and memory over such a session are held under node, by
+page_model.module); and the size of the page, one file. Prints the medians with the 10 % and 90 % marks.
 
 Each engine's figures are followed by the same of the floor (bench/floor.html): a page with only
 a text box, which writes its text into a paragraph. chromium-phone is Chromium at a phone's pace:
@@ -148,8 +149,7 @@ def bench(engine, url, tools, rounds, floor=False, timing=False):
         heap_before = page.script("return " + heap)
         soaked = soak(driver, ["0.5", "0.2", "1e-400", "abc"], 100000)
         heap_after = page.script("return " + heap)
-        print(f"  100,000 updates: the module's stack pointer {soaked['stack'][0]} -> {soaked['stack'][1]}, "
-              f"its memory {soaked['memory'][0]} -> {soaked['memory'][1]} bytes, JavaScript heap "
+        print(f"  100,000 updates: the module started {soaked['starts'][0]} -> {soaked['starts'][1]} times, JavaScript heap "
               + (f"{heap_before} -> {heap_after} bytes" if heap_before else "not told by this engine"))
     finally:
         driver.quit()

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
 // Makes the page one file: web/fpstored.html with every part it links put in the place where it
-// links it, so that it works opened from a file, with no network: its style sheet, the built
-// module (module.js) and its own modules, bundled from their entry (page/main.js) into one
-// script by esbuild. The page's policy (a Content-Security-Policy <meta>) lets in nothing but
-// these parts, each allowed by its hash, and the module's WebAssembly; no request leaves it.
+// links it, so that it works opened from a file, with no network: its style sheet, and one script
+// of the built module (an ES module) and the page's own modules, bundled from their entry
+// (page/main.js) by esbuild. The entry imports the module's factory as 'fpstored-module', and the
+// script is one function: the page defines no global, the module's factory included. The page's
+// policy (a Content-Security-Policy <meta>) lets in nothing but these parts, each allowed by its
+// hash, and the module's WebAssembly; no request leaves it.
 // Usage: node one-file.js TOOLS MODULE OUTPUT
 //   TOOLS  the folder where esbuild is installed (package.json beside this file pins it)
-//   MODULE the built module.js
+//   MODULE the built module, an ES module whose default export is its factory
 //   OUTPUT the page to write
 import { createHash } from 'node:crypto';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -22,20 +25,41 @@ if (output === undefined) {
 const web = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'web');
 const esbuild = createRequire(join(tools, 'package.json'))('esbuild');
 
-// The page's own modules as one script, from its entry.
+// The built module's text as emscripten wrote it, without its one export, and the name of the
+// factory that export gives.
+function built_module() {
+    const text = readFileSync(module_file, 'utf8');
+    const found = /\nexport default (\w+);\s*$/.exec(text);
+    if (found === null) {
+        throw new Error(`${module_file} does not end by exporting its factory`);
+    }
+    return { text: text.slice(0, found.index + 1), factory: found[1] };
+}
+
+// The page's script from its entry: one function, the module's text as it is (esbuild would print
+// it anew, some 37 KB longer) and after it the page's modules as one, where 'fpstored-module' is
+// the factory that the module's text defines in that function.
 function bundle(entry) {
-    const built = esbuild.buildSync({
-        entryPoints: [join(web, entry)], bundle: true, format: 'iife', write: false,
-        target: 'es2022', charset: 'utf8', legalComments: 'none', logLevel: 'warning',
-    });
-    return built.outputFiles[0].text;
+    const module = built_module();
+    const folder = mkdtempSync(join(tmpdir(), 'fpstored-page-'));
+    try {
+        const factory = join(folder, 'factory.js');
+        writeFileSync(factory, `export default ${module.factory};\n`);
+        const built = esbuild.buildSync({
+            entryPoints: [join(web, entry)], bundle: true, format: 'iife', write: false,
+            alias: { 'fpstored-module': factory },
+            target: 'es2022', charset: 'utf8', legalComments: 'none', logLevel: 'warning',
+        });
+        return `(() => {\n${module.text}${built.outputFiles[0].text}})();\n`;
+    } finally {
+        rmSync(folder, { recursive: true });
+    }
 }
 
 // What each part the page links is: the element that holds it inline, and its text.
 const links = [
     [/<link rel="stylesheet" href="([^"]+)">/g, 'style', (file) => readFileSync(join(web, file), 'utf8')],
-    [/<script src="([^"]+)"><\/script>/g, 'script',
-        (file) => (file === 'module.js' ? readFileSync(module_file, 'utf8') : bundle(file))],
+    [/<script src="([^"]+)"><\/script>/g, 'script', bundle],
 ];
 
 const sha256 = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;

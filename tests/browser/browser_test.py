@@ -15,9 +15,9 @@ tools (puppeteer-core for Firefox, axe-core). PART is one of these, each in a mo
   fragment must hold it. The first part also opens the page with the number in its fragment.
 - sound (sound_part.py): COMMAND is the command the page is built from (fpstored.js under node),
   which says what each row must show. A long session (100,000 updates), 50 pastes of 100,000
-  digits, texts too long for a command-line argument, a run that traps, a browser without
-  WebAssembly and one without JavaScript; the names of the rows for assistive technology, the
-  pace of the fragment, the copy and the keyboard.
+  digits, texts too long for a command-line argument, a run that ends in an error out of the
+  module, a browser without WebAssembly and one without JavaScript; the names of the rows for
+  assistive technology, the pace of the fragment, the copy and the keyboard.
 - inspector (inspector_part.py): COMMAND writes what each size's inspector must show for a table
   of texts (write_inspections TARGET), which the page must show for each; then walks in each
   size by the step buttons, Alt+Up and Alt+Down in the box, and bit flips, from the smallest
@@ -28,10 +28,13 @@ tools (puppeteer-core for Firefox, axe-core). PART is one of these, each in a mo
 
 - plain (plain_part.py): a table of checks, each a text, a width, and what must or must not be
   on screen: the verdict under the box, the shortest text beside each row, the C library's rule
-  in words, an inspector with nothing read, the width used, and the keyboard.
+  in words, an inspector with nothing read, the width used, and the keyboard; and that the page
+  defines no global of its own.
 
 page.py holds what they share: the page in a started browser, whose every wait is on the page's
-own word, and the tool run as a process.
+own word, and the tool run as a process. Every part reads the page through its elements and
+its words on them alone; the model of the page's platform against its module is held under node
+(tests/web/check_module.js).
 """
 
 import pathlib
@@ -87,9 +90,6 @@ def main(argv):
                 check_table(page, command, k, n, failures)
         finally:
             driver.quit()
-    if Page.model_checked == 0:
-        failures.append("the page's model of its own platform was held against no text the page drew")
-    print(f"the page's model of its own platform agreed with the module on {Page.model_checked} texts")
     for failure in failures:
         print(failure)
     print(f"{engine}, {part}: {len(failures)} failures")

@@ -8,7 +8,7 @@ import sys
 import time
 import urllib.parse
 
-from platform_facts import COMMAND, PAGE_PLATFORM, SIZES
+from platform_facts import COMMAND, SIZES
 
 # Each size's C type, by its selector.
 NAMES = {size["selector"]: size["type"] for size in COMMAND["sizes"]}
@@ -22,14 +22,10 @@ def fail(message):
 class Page:
     """The page in one started browser, through the driver's few operations. Every wait is on the
     page's own word: data-ready for the module, data-shown and data-done for the box's text,
-    data-copied for a copy. Only a page that never says it waits out LIMIT.
-
-    Every text the page has drawn is also given to the page's model of its own platform
-    (platform-model.js, musl's arithmetic): what it writes must be what the module's run wrote
-    in the rows, or the test fails there. model_checked counts the texts so held."""
+    data-copied for a copy. Only a page that never says it waits out LIMIT. The page is read
+    through its elements and these words alone: it publishes nothing else."""
 
     LIMIT = 60  # seconds: reached by a hung page alone
-    model_checked = 0
 
     def __init__(self, driver, url):
         self.driver = driver
@@ -68,49 +64,13 @@ class Page:
 
     def wait_shown(self, text=None, changed_from=None):
         """Waits until the page has drawn the rows and inspectors of the box's text (text, when
-        given; another than changed_from, when given), holds the model against the module on it,
-        and returns that text."""
+        given; another than changed_from, when given), and returns that text."""
         what = f"it had drawn {short(text)!r}" if text is not None else "it had drawn the box's text"
-        shown = self.wait_until(what, self.HOW_FAR, "shown", text, changed_from)[0]
-        self.hold_model_against_module(shown)
-        return shown
-
-    # Run in the page, through its test interface: for each row that is a run of the module on
-    # the page's own platform, what the page's model writes there, where that is not the row:
-    # [size, row, status, model's].
-    MODEL_AGAINST_MODULE = """
-        const own = arguments[0];
-        if (window.fpstored === undefined || document.getElementById('platform').value !== own) {
-            return null;
-        }
-        const differences = [];
-        for (const size of ['f', 'd', 'ld']) {
-            const row = document.getElementById(size);
-            if (row.hasAttribute('data-status')) {
-                const model = window.fpstored.modelled(size);
-                if (model.text !== row.textContent || String(model.status) !== row.dataset.status) {
-                    differences.push([size, row.textContent, row.dataset.status, `${model.text} (${model.status})`]);
-                }
-            }
-        }
-        return differences;"""
-
-    def hold_model_against_module(self, text):
-        differences = self.script(self.MODEL_AGAINST_MODULE, PAGE_PLATFORM)
-        if differences is None:
-            return
-        for size, row, status, model in differences:
-            print(f"{self.driver.name}: for {short(text)!r} as {size} the module wrote {row!r} ({status}), "
-                  f"the page's model of its own platform {model!r}")
-        if differences:
-            fail(f"{self.driver.name}: the page's model of its own platform is not the module's run")
-        Page.model_checked += 1
+        return self.wait_until(what, self.HOW_FAR, "shown", text, changed_from)[0]
 
     def wait_done(self, text):
-        """Waits until the page is done with text in the box: drawn, and held by the link; and
-        holds the model against the module on it."""
+        """Waits until the page is done with text in the box: drawn, and held by the link."""
         self.wait_until(f"it was done with {short(text)!r}", self.HOW_FAR, "done", text, None)
-        self.hold_model_against_module(text)
 
     def script(self, code, *args):
         return self.driver.script(code, *args)

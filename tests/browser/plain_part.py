@@ -71,6 +71,8 @@ A text that begins with "#" is the page's fragment as it stands; any other is pe
 An element in an inspector is looked at as a person sees it, with its inspector open.
 """
 
+import pathlib
+import tempfile
 import urllib.parse
 
 import drivers
@@ -903,24 +905,36 @@ return stops.length - stops.indexOf(box) - 1;
 """
 
 
-# Run in the page, through its test interface: each size's format as the module's numeric_limits
-# and sizeof give it.
-MODULE_LIMITS = """
-return arguments[0].map((size) => window.fpstored.limits(size));
+# Run in a page: the names of its window's own properties, its globals.
+GLOBALS = "return Object.getOwnPropertyNames(window);"
+
+EMPTY_PAGE = """<!DOCTYPE html>
+<html lang="en">
+<head><meta charset="utf-8"><title>An empty page</title></head>
+<body></body>
+</html>
 """
 
 
-def limits_differences(page):
-    """Where the module's own formats differ from the description's for the page's platform."""
-    wrong_sizes = []
-    for size, limits in zip(SIZES, page.script(MODULE_LIMITS, list(SIZES))):
-        got = {name: value for name, value in limits.items() if name != "digits"}
-        form = format_of(size)
-        want = {name: str(form[name]) for name in ("precision", "min_exponent", "max_exponent")}
-        want["sizeof"] = str(size_of(size))
-        if got != want:
-            wrong_sizes.append(f"{size}: the module has {got}, the description {want}")
-    return wrong_sizes
+def own_globals(page):
+    """The globals the page defines of its own: its window's own properties once it has drawn two
+    texts, that an empty page opened from a file in the same engine has not. The page publishes
+    nothing but its elements and its words on them (the module's factory is inside its script)."""
+    page.open("#0.1")
+    page.update("1e-400")
+    names = set(page.script(GLOBALS))
+    with tempfile.TemporaryDirectory() as folder:
+        empty = pathlib.Path(folder) / "empty.html"
+        empty.write_text(EMPTY_PAGE)
+        page.driver.open(empty.as_uri())
+        # Read after a first script, as the page's are: chromedriver puts a global of its own
+        # (ret_nodes) on a window once a script has returned a value there.
+        page.driver.script(GLOBALS)
+        empty_names = set(page.driver.script(GLOBALS))
+    if not names or not empty_names:
+        return [f"no globals read: {len(names)} from the page, {len(empty_names)} from an empty page"]
+    print(f"  the page's window has {len(names)} own properties, an empty page's {len(empty_names)}")
+    return [f"the page defines the global {name!r}" for name in sorted(names - empty_names)]
 
 
 # Run in the page: its policy, and what becomes of a request from it: the directive of the policy
@@ -961,8 +975,8 @@ def check_plain(start, url, failures):
                 if problem is not None:
                     failures.append(f"{name} ({text!r}, {width} px): {problem}")
             if width == 1280:
-                failures.extend(f"the page's own formats: {w}" for w in limits_differences(page))
                 failures.extend(f"the page's policy: {p}" for p in policy_problems(page))
+                failures.extend(f"the page's globals: {g}" for g in own_globals(page))
                 for text in ("0.1", "4e-4951"):
                     page.open("#" + urllib.parse.quote(text))
                     print(f"  {text} at {width} px: {page.script(TAB_STOPS)} Tab stops after the box")

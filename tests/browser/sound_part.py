@@ -15,15 +15,14 @@ from page import NAMES, SIZES, Page, short
 from platform_facts import LONGEST_ARGUMENT
 
 # Run in the page: COUNT of N updates of the box through its input event, from the FROMth,
-# alternating between the texts, in slices that let the page breathe; the stack pointer and the
-# memory before the first and after the last, and whether the module is still the one of the
-# first.
+# alternating between the texts, in slices that let the page breathe; how many times the module
+# had been started (the page's fpstored-ready marks) before the first and after the last.
 SOAK = """
 const [texts, from, count, done] = arguments;
 const box = document.getElementById('number');
+const starts = () => performance.getEntriesByName('fpstored-ready').length;
 if (from === 0) {
-    const module = fpstored.module();
-    window.soaked = {module, before: [module.stackSave(), module.HEAP8.length]};
+    window.soaked = {starts: starts()};
 }
 let i = from;
 const end = from + count;
@@ -35,10 +34,7 @@ const end = from + count;
     if (i < end) {
         setTimeout(slice, 0);
     } else {
-        const module = fpstored.module();
-        done({stack: [soaked.before[0], module.stackSave()],
-              memory: [soaked.before[1], module.HEAP8.length],
-              same_module: module === soaked.module});
+        done({starts: [soaked.starts, starts()]});
     }
 })();
 """
@@ -95,18 +91,16 @@ def shows(text, times=1, wanted=None):
 
 
 def long_session(run):
-    """100,000 updates: every row right at the end, the stack where it started, no new instance
-    of the module, no more memory."""
+    """100,000 updates: every row right at the end, and no new instance of the module started.
+    (The module's stack and memory over such a session are held under node, on the module built
+    for node: page_model.module.)"""
     texts = ["0.5", "0.2", "1e-400", "abc"]
     soaked = soak(run.page.driver, texts, 100000)
     run.page.wait_shown()
-    print(f"  the module's stack pointer {soaked['stack'][0]} before and {soaked['stack'][1]} after, "
-          f"its memory {soaked['memory'][0]} and {soaked['memory'][1]} bytes")
+    print(f"  the module started {soaked['starts'][0]} times before and {soaked['starts'][1]} after")
     last = texts[(100000 - 1) % len(texts)]
     return [("the rows at the end", run.page.rows(), run.tool.rows(last)),
-            ("the module's stack pointer", soaked["stack"][1], soaked["stack"][0]),
-            ("the same instance of the module", soaked["same_module"], True),
-            ("the module's memory in bytes", soaked["memory"][1], soaked["memory"][0])]
+            ("the times the module was started", soaked["starts"][1], soaked["starts"][0])]
 
 
 def pastes(run):
@@ -124,19 +118,38 @@ def pastes(run):
     return checks
 
 
+# Run in the page: the next call of String.prototype.charCodeAt, and that one alone, throws FAULT,
+# and the box takes TEXT as one change. The page's run of the module is the first to call it once
+# the box changes (the module's glue reads each argument's characters as the run begins): the run
+# ends in that error, out of the module's callMain, as a run that traps does (one that traps for
+# real, its stack taken away, is held under node on the module built for node).
+FAULT = "a fault put in by the test"
+FAULT_ONCE = """
+const [fault, text] = arguments;
+const char_code_at = String.prototype.charCodeAt;
+String.prototype.charCodeAt = function () {
+    String.prototype.charCodeAt = char_code_at;
+    throw new Error(fault);
+};
+const box = document.getElementById('number');
+box.value = text;
+box.dispatchEvent(new Event('input'));"""
+
+
 def trap(run):
-    """A run that traps (the module's stack taken away, so that its next run writes out of
-    bounds): the rows say so, a new instance starts, asking for nothing the page's policy
-    refuses, and the text is not run again by itself."""
+    """A run that ends in an error out of the module: the rows say so, a new instance starts,
+    asking for nothing the page's policy refuses, and the text is not run again by itself."""
     run.page.update("0.3")
     # Whatever the page's policy refuses as the new instance starts, as it does when the page opens.
     run.page.script("""window.refused = [];
         document.addEventListener('securitypolicyviolation', (event) => window.refused.push(
             `${event.effectiveDirective}: ${event.blockedURI.slice(0, 40)}`));""")
-    run.page.script("fpstored.module().stackRestore(64)")
-    trapped = run.page.update("0.1")
-    stopped = Expect(lambda row: row[0].startswith("The module stopped on this text") and row[1] is None,
-                     "a message that begins 'The module stopped on this text', with no status")
+    run.page.script(FAULT_ONCE, FAULT, "0.1")
+    run.page.wait_shown("0.1")
+    trapped = run.page.rows()
+    said = f"The module stopped on this text (Error: {FAULT})"
+    stopped = Expect(lambda row: row[0].startswith(said) and row[1] is None,
+                     f"a message that begins {said!r}, with no status")
     checks = [("the f row", trapped["f"], stopped),
               ("the rows after f", {size: trapped[size] for size in ("d", "ld")},
                {size: ["Not run: the module stopped at f.", None] for size in ("d", "ld")})]
@@ -267,7 +280,7 @@ SCENARIOS = [
     (f"{LONGEST_ARGUMENT:,} bytes", shows("1", LONGEST_ARGUMENT)),
     (f"{(LONGEST_ARGUMENT + 1) // 2:,} two-byte characters, {LONGEST_ARGUMENT + 1:,} bytes in UTF-8",
      shows("\u00e9", (LONGEST_ARGUMENT + 1) // 2, too_long(LONGEST_ARGUMENT + 1))),
-    ("a run that traps", trap),
+    ("a run that stops with an error", trap),
     ("the rows' names", names),
     ("the fragment's pace", fragment_pace),
     ("a reload at once after typing", reload_after_typing),

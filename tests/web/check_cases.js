@@ -6,28 +6,9 @@
 // cases and of mismatches, each mismatch with its text, and exits 1 on any mismatch or on a file
 // that holds no case.
 // Usage: node check_cases.js CASE_FILE TRIPLET
-import fs from 'node:fs';
 import { message } from '../../web/pure/command.js';
 import * as platform_model from '../../web/pure/platform-model.js';
-
-// A quoted text of a case line, its bytes as characters (\" \\ and \xHH undone).
-function unquoted(quoted) {
-    return quoted.slice(1, -1).replace(/\\(x[0-9a-f]{2}|.)/g,
-        (_, escape) => (escape[0] === 'x' && escape.length === 3 ? String.fromCharCode(Number.parseInt(escape.slice(1), 16)) : escape));
-}
-
-// A case line: size, class, outcome, latitude, line, note, text.
-function parse(line) {
-    const fields = [];
-    let rest = line;
-    for (let i = 0; i < 6; i++) {
-        const space = rest.indexOf(' ');
-        fields.push(rest.slice(0, space));
-        rest = rest.slice(space + 1);
-    }
-    const [size, class_name, outcome, latitude, written] = fields;
-    return { size, class_name, outcome, latitude, line: written, text: unquoted(rest) };
-}
+import { read_cases } from './case_file.js';
 
 // Whether what the model writes is what the case allows.
 function agrees(c, got) {
@@ -43,11 +24,7 @@ function check(file, triplet) {
     if (!platform_model.models(triplet)) {
         throw new Error(`the page's model has no function for a rule of ${triplet}'s C library`);
     }
-    const [header, ...lines] = fs.readFileSync(file, 'latin1').split('\n').filter((l) => l !== '');
-    if (!header.startsWith('fpstored-cases ')) {
-        throw new Error(`${file} is not a case file`);
-    }
-    const cases = lines.map(parse);
+    const { cases } = read_cases(file);
     // The digits the command writes after the point, as the reference's lines have them.
     const a_line = cases.find((c) => c.outcome === 'line' && c.line.includes('.'));
     const digits = a_line === undefined ? 0 : a_line.line.length - a_line.line.indexOf('.') - 1;
@@ -64,8 +41,8 @@ function check(file, triplet) {
             }
         }
     }
-    console.log(`${triplet}: ${lines.length} cases of ${file}, ${mismatches} mismatches`);
-    return lines.length > 0 && mismatches === 0;
+    console.log(`${triplet}: ${cases.length} cases of ${file}, ${mismatches} mismatches`);
+    return cases.length > 0 && mismatches === 0;
 }
 
 const [file, triplet] = process.argv.slice(2);

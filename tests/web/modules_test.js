@@ -26,9 +26,14 @@ function specifiers_of(file) {
     return [...readFileSync(file, 'utf8').matchAll(/^(?:import|export)\s[^;]*?from\s+'([^']+)'/gm)].map(([, name]) => name);
 }
 
-// The files a module of the page imports, as paths: every one a file of the project.
+// The name by which the page's entry imports the build's module, which the page's build gives it
+// (cmake/page/one-file.js): no file of the project.
+const built_module = 'fpstored-module';
+
+// The files a module of the page imports, as paths: every one a file of the project, but the
+// build's module, which the entry alone imports.
 function imports_of(file) {
-    return specifiers_of(file).map((name) => {
+    return specifiers_of(file).filter((name) => name !== built_module || file !== entry).map((name) => {
         assert.ok(name.startsWith('.'), `${relative(root, file)} imports ${name}, not a file of the project`);
         return resolve(dirname(file), name);
     });

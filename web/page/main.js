@@ -28,6 +28,9 @@ import * as platform_table from './platform-table.js';
 import { create_choice } from './platform-choice.js';
 import { create_format_rows, show_value } from './format-rows.js';
 import { create_value_tables } from './value-tables.js';
+// The build's module, whose factory (createFpstored) the page's build puts in one script with
+// the page's modules (cmake/page/one-file.js): the page defines no global for it.
+import create_fpstored from 'fpstored-module';
 export { evaluate } from '../pure/arithmetic.js'; // each platform's arithmetic, for the section of arithmetic
 
 const { sizes } = command;
@@ -54,8 +57,8 @@ const ld_name = document.querySelector('#ld-name span');
 // - stepping: the size whose inspector was last used, which Alt+Up and Alt+Down step.
 const state = { digits: {}, waiting: null, stepping: 'd' };
 
-const tool = new module_runner((settings) => globalThis.createFpstored(
-    { ...settings, wasmBinary: embedded_wasm(globalThis.createFpstored) }), sizes, entered);
+const tool = new module_runner((settings) => create_fpstored(
+    { ...settings, wasmBinary: embedded_wasm(create_fpstored) }), sizes, entered);
 
 // The module entered a state, and the page shows it: the loading line or the message, the rows
 // or not, and data-ready for whoever waits on the module ("1" once ready, "no-module").
@@ -362,15 +365,6 @@ window.addEventListener('hashchange', () => {
 
 copy_buttons(rows, copies, element('copied'));
 keep_focus_in_view(document);
-
-// The page's test interface, the one thing it publishes: the module as it is now (its stack
-// pointer, its memory), the module's facts of a size's format, and the line the page's model
-// writes for the box's text in a size on the page's own platform.
-window.fpstored = {
-    module: () => tool.tool(),
-    limits: (size) => fields_of(tool.limits(size)),
-    modelled: (size) => written(figures.own_platform, size, box.value, state.digits[size]),
-};
 
 // The inspectors, under their rows: open on a wide screen, one tap away on a narrow one.
 const wide = matchMedia('(min-width: 34rem)').matches;
