@@ -77,7 +77,7 @@ import urllib.parse
 
 import drivers
 from page import BLOCK_ROW, Page, blocks_link
-from platform_facts import OUT_OF_RANGE_OPENING, SIZES, format_of, size_of
+from platform_facts import OUT_OF_RANGE_OPENING
 
 CELL = '#platforms [data-target="{}"] [data-size="{}"]'
 
