@@ -20,14 +20,14 @@ const own_platform = platforms.page_platform;
 const own = platform_named.target(own_platform);
 const own_library = platform_named.library(own.library);
 
-// Each size: its C type and conversion, and the format it is stored in here; and the two
-// half-precision types that no C library here reads, whose values the page rounds itself
-// (model-facts.js), as a compiler stores a literal.
+// Each size: its C type and conversion, and the format it is stored in here; and the
+// half-precision types that no C library here reads (the description's), whose values the page
+// rounds itself (model-facts.js), as a compiler stores a literal.
 const sizes = {
     ...Object.fromEntries(command.sizes.map((size) => [size, { name: command.size_named(size).type,
         call: command.size_named(size).call, by_library: true }])),
-    f16: { name: '_Float16', call: 'the conversion', format: 'binary16', by_library: false },
-    bf16: { name: '__bf16', call: 'the conversion', format: 'bfloat16', by_library: false },
+    ...Object.fromEntries(platforms.half_precision_formats.map(({ size, format, type }) =>
+        [size, { name: type, call: 'the conversion', format, by_library: false }])),
     // OCP's formats of machine learning, each by its own name: FP8 E4M3, ...
     ...Object.fromEntries(platforms.machine_learning_formats.map((name) => [name, {
         name: platform_named.format(name).about.split(':')[0].replace(/^OCP /, ''), call: 'the conversion',
@@ -46,6 +46,10 @@ function type_on(size, target) {
 
 // Each size as the page's own platform stores it.
 const types = Object.fromEntries(Object.keys(sizes).map((size) => [size, type_on(size, own)]));
+
+// The sizes whose values the page works out itself, in the order of the page: the half-precision
+// types, then the formats of machine learning.
+const worked_out = Object.keys(sizes).filter((size) => !sizes[size].by_library);
 
 // What the C function said of the value: nothing read, nothing to report, or, with ERANGE,
 // an overflow or an underflow.
@@ -355,4 +359,4 @@ function of(size, text, facts, target = own, { reading = reading_of(text), round
     return figure;
 }
 
-export { own_platform, types, type_on, memory_of, memory_words, brief, of, row_note };
+export { own_platform, types, worked_out, type_on, memory_of, memory_words, brief, of, row_note };
