@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Makes the page one file: web/fpstored.html with every part it links put in the place where it
-// links it, so that it works opened from a file, with no network: its style sheet, the built
+// links it, so that it works opened from a file, with no network: its style sheets, the built
 // module (module.js) and its own modules, bundled from their entry (page/main.js) into one
 // script by esbuild. The page's policy (a Content-Security-Policy <meta>) lets in nothing but
 // these parts, each allowed by its hash, and the module's WebAssembly; no request leaves it.
