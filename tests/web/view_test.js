@@ -41,7 +41,8 @@ function state_of(text, platform, changes = {}) {
         inspection: { text, platform, answers: platform === own ? inspections : null }, ...changes };
 }
 
-const no_nan = ['e2m3', 'e3m2', 'e2m1']; // FP6 and FP4
+// the formats with no NaN (FP6 and FP4), whose inspectors a NaN empties
+const no_nan = every_size.filter((size) => figures.types[size].format.top_codes === 'finite');
 const opened = ['d', 'ld', 'e4m3'];
 const platforms = [own, 'x86_64-linux-gnu', 'powerpc64le-linux-gnu'];
 const ld_names = {

@@ -30,6 +30,7 @@ import { create_platform_table } from './platform-table.js';
 import { create_choice } from './platform-choice.js';
 import { create_row } from './format-rows.js';
 import { create_value_tables } from './value-tables.js';
+import { create_verdict } from './verdict-line.js';
 
 const { sizes } = command;
 const { worked_out } = figures;
@@ -38,7 +39,7 @@ const encoder = new TextEncoder();
 const element = (id) => document.getElementById(id);
 const box = element('number');
 const loading = element('loading');
-const verdict_line = element('verdict');
+const verdict = create_verdict(element('verdict'));
 
 // What the page holds between events (view.js): the box's text, read once a change, the
 // platform, the open inspectors, the module's state, its digits and its answers for the text.
@@ -87,7 +88,6 @@ const parts = Object.fromEntries(every_size.map((size) => {
 
 // The view of the state, drawn: each renderer changes only what differs from what it drew last.
 // A view that cannot be worked out leaves no inspector showing another text.
-let drawn_verdict = null;
 function render() {
     let view;
     try {
@@ -101,7 +101,7 @@ function render() {
         parts[size].row.draw_name(view.names[size][1]);
         parts[size].row.draw(view.rows[size]);
     }
-    draw_verdict(view.verdict);
+    verdict.draw(view.verdict);
     choice.draw(view.platform);
     table.mark(view.platform.current);
     table.draw(view.table);
@@ -114,24 +114,6 @@ function render() {
     if (step_size.textContent !== view.step_size) {
         step_size.textContent = view.step_size;
     }
-}
-
-// The verdict under the box on what was read of the text: its pieces (verdict.js), drawn again
-// only when they change.
-function draw_verdict(pieces) {
-    const key = JSON.stringify(pieces);
-    if (key === drawn_verdict) {
-        return;
-    }
-    drawn_verdict = key;
-    verdict_line.replaceChildren(...pieces.map(([words, kind]) => {
-        if (kind !== 'code') {
-            return words;
-        }
-        const code = document.createElement('code');
-        code.textContent = words;
-        return code;
-    }));
 }
 
 // Shows the box's text in the rows and fits the box to it, and says how far the page is with it.
