@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Makes the page one file: web/fpstored.html with every part it links put in the place where it
-// links it, so that it works opened from a file, with no network: its style sheet, and one script
+// links it, so that it works opened from a file, with no network: its style sheets, and one script
 // of the built module (an ES module) and the page's own modules, bundled from their entry
 // (page/main.js) by esbuild. The entry imports the module's factory as 'fpstored-module', and the
 // script is one function: the page defines no global, the module's factory included. The page's

@@ -5,7 +5,6 @@
 // on the chosen platform, is marked invalid and the line beside the field says why, and the box
 // holds what it held before the field changed it. A bit flip's code that no text is read as is
 // said on the same line.
-import { code_digits } from '../pure/model-facts.js';
 import { read_code, spaced, why_unread } from '../pure/typed-code.js';
 
 // The field in the inspector's parts `own` (encoding, its label and its note), for a type named
@@ -113,15 +112,15 @@ function say(own, problem, invalid = problem !== null) {
 }
 
 // As the inspector shows another value: the field is emptied, unless the visitor is typing in it;
-// its placeholder says how long a code of the format shown is.
-function show_code_field(own) {
-    const digits = code_digits(own.bits_type.format);
-    const placeholder = `${digits} hex digit${digits === 1 ? '' : 's'}`;
+// its placeholder says how long a code of the format shown is (the view's words).
+function show_code_field(own, placeholder) {
     if (own.encoding.placeholder !== placeholder) {
         own.encoding.placeholder = placeholder;
     }
     if (document.activeElement !== own.encoding) {
-        own.encoding.value = '';
+        if (own.encoding.value !== '') {
+            own.encoding.value = '';
+        }
         if (own.told?.text !== own.box.value) {
             own.told = null;
         }

@@ -1,61 +1,51 @@
 // SPDX-License-Identifier: MIT
-// The inspector under each row of the page: what the C library made of the text in that size
-// (web/inspect.cpp gives its facts in one call), laid out with the figures that follow from them
-// (figures.js). Its elements have the ids S-PART (f-read, d-exact, ld-bits, …) and
-// carry what they show in data attributes, for tests; the step buttons and the bits hand the
-// text of a new value to the page. Its words come from inspection-words.js.
-import * as exact_decimal from '../pure/exact-decimal.js';
-import * as figures from '../pure/figures.js';
+// The inspector under a row of the page: what the C library made of the text in that size (web/
+// inspect.cpp gives its facts in one call), as the page's view (view.js, inspector-view.js) lays
+// it out. Its elements have the ids S-PART (f-read, d-exact, ld-bits, …) and carry what they show
+// in data attributes, for tests; the step buttons and the bits hand the text of a new value to
+// the page. It draws what the view gives it, and only what changed since it last drew.
 import { shown_facts } from '../pure/inspection.js';
-import { class_words, fields_words, flipped, interval_words, report_words } from '../pure/inspection-words.js';
-import * as shortest_text from '../pure/shortest.js';
-import { step_of } from '../pure/steps.js';
-import { spaced } from '../pure/typed-code.js';
-import { quoted } from '../pure/verdict.js';
+import { flipped } from '../pure/inspection-words.js';
 import { create_bits, lay_bits, show_bits } from './bit-strip.js';
 import { create_code_field, show_code_field, take_flip } from './code-field.js';
 import * as digits from './digits.js';
 
-const types = figures.types;
-const parts = {};
-
-// The inspector of a size, made from the page's template under its row; `shortest` is the element
-// beside the row that shows its shortest text, and `box` the page's number box. move(size, text)
-// is called with the text of a value that a step, a bit flip or a typed code asks for;
-// read_typed(size, hex, format) reads a typed code or a flipped bit's (code-field.js).
-function create(size, { template, row, shortest, box, move, read_typed }) {
-    const type = types[size];
+// The inspector of a size, made from the page's template under its row, for a type named `name`;
+// `shortest` is the element beside the row that shows its shortest text, and `box` the page's
+// number box. move(text) is called with the text of a value that a step, a bit flip or a typed
+// code asks for; read_typed(hex, format) reads a typed code or a flipped bit's (code-field.js);
+// opened(open) says that the inspector is opening or closing, before a click opens it. Returns
+// { element, draw(inspector) }: draw lays out the inspector's view (view.js).
+function create_inspector(size, { name, template, row, shortest, box, move, read_typed, opened }) {
     const element = template.content.firstElementChild.cloneNode(true);
-    const own = { element, facts: null, box, pending: null };
+    const own = { element, facts: null, box, shown: undefined, full: true, steps: null };
     for (const part of element.querySelectorAll('[data-part]')) {
         part.id = `${size}-${part.dataset.part}`;
         own[part.dataset.part] = part;
     }
-    own.type.textContent = type.name;
+    own.type.textContent = name;
     own.shortest = shortest;
     create_bits(own, (bit) => {
         if (own.facts === null) {
             return false;
         }
         const hex = flipped(own.facts.bytes, bit);
-        return take_flip(own, own.bits_type.format, hex, read_typed(size, hex, own.bits_type.format),
-            (text) => move(size, text));
+        return take_flip(own, own.bits_type.format, hex, read_typed(hex, own.bits_type.format), move);
     });
-    create_code_field(own, { name: type.name, format: () => own.bits_type.format,
-        read: (hex, format) => read_typed(size, hex, format), move: (text) => move(size, text) });
+    create_code_field(own, { name, format: () => own.bits_type.format, read: read_typed, move });
     // The button hides itself once the box holds its text: the focus goes to the box.
     own['use-shortest'].addEventListener('click', () => {
         if (own.shortest_text) {
-            move(size, own.shortest_text);
+            move(own.shortest_text);
             own.box.focus();
         }
     });
-    own['use-shortest'].setAttribute('aria-label', `Put it in the box: the ${type.name}'s shortest text`);
+    own['use-shortest'].setAttribute('aria-label', `Put it in the box: the ${name}'s shortest text`);
     for (const [button, up] of [[own.down, false], [own.up, true]]) {
         button.addEventListener('click', () => {
-            const to = neighbour(size, up);
+            const to = step(own, up);
             if (to !== null) {
-                move(size, to);
+                move(to);
             }
         });
         button.setAttribute('aria-describedby', own[`${button.dataset.part}-why`].id);
@@ -75,18 +65,17 @@ function create(size, { template, row, shortest, box, move, read_typed }) {
     // measured by the observer either: opened there, it is measured at once.
     // A closed inspector is drawn only when it is opened: by a click or a key on its summary, before
     // it opens, or, opened otherwise, as it opens.
-    element.querySelector('summary').addEventListener('click', () => !element.open && draw_pending(own));
+    element.querySelector('summary').addEventListener('click', () => !element.open && opened(true));
     element.addEventListener('toggle', () => {
+        opened(element.open);
         if (element.open) {
-            draw_pending(own);
             focusable_when_scrolling(own);
         }
     });
-    own.down.setAttribute('aria-label', `The previous ${type.name}`);
-    own.up.setAttribute('aria-label', `The next ${type.name}`);
+    own.down.setAttribute('aria-label', `The previous ${name}`);
+    own.up.setAttribute('aria-label', `The next ${name}`);
     row.append(element);
-    parts[size] = own;
-    return element;
+    return { element, draw: (inspector) => draw(own, inspector), step: (up) => step(own, up) };
 }
 
 // Shows facts of the inspection's record (inspection.js), by name: each in its element, in its
@@ -98,15 +87,17 @@ function put(own, values) {
         if (attribute === null) {
             set_text(own[element], value);
         } else {
-            own[element].setAttribute(`data-${attribute}`, value);
+            data(own[element], { [attribute]: value });
         }
     }
 }
 
-// Sets an element's data attributes (empty when there is nothing to show).
+// Sets an element's data attributes (empty when there is nothing to show), those that differ.
 function data(element, values) {
     for (const [name, value] of Object.entries(values)) {
-        element.setAttribute(`data-${name}`, value);
+        if (element.getAttribute(`data-${name}`) !== value) {
+            element.setAttribute(`data-${name}`, value);
+        }
     }
 }
 
@@ -116,88 +107,84 @@ function set_text(element, text) {
     }
 }
 
-// The inspector with nothing in it: no text, or a text that was not run.
-function clear(size) {
-    const own = parts[size];
-    own.facts = null;
-    own.element.hidden = true;
-    empty_data(own);
-    own.hex.textContent = '';
-    data(own.shortest, { value: '' });
-    own.shortest.textContent = '';
+// The view of the inspector (view.js): null for one with nothing in it (no text, or a text that
+// was not run), else what its row shows and, open, every part (inspector-view.js).
+function draw(own, inspector) {
+    if (inspector === own.shown) {
+        return;
+    }
+    own.shown = inspector;
+    own.facts = inspector?.facts ?? null;
+    own.steps = inspector?.steps ?? null;
+    own.element.hidden = inspector === null;
+    if (inspector === null) {
+        empty_data(own);
+        set_text(own.hex, '');
+        data(own.shortest, { value: '' });
+        set_text(own.shortest, '');
+        return;
+    }
+    show_shortest(own, inspector.shortest);
+    if (inspector.parts === null) {
+        empty_data(own); // a closed one holds no figure of another text
+    } else {
+        draw_parts(own, inspector.parts);
+    }
 }
 
 // The data attributes emptied: of an inspector with nothing in it, or of one that waits to be
 // drawn, which holds no figure of another text.
 function empty_data(own) {
-    own.pending = null;
-    put(own, Object.fromEntries(shown_facts.filter((fact) => fact.attribute !== null).map((fact) => [fact.name, ''])));
-    data(own.memory, { hex: '' });
+    if (own.full) {
+        own.full = false;
+        put(own, Object.fromEntries(shown_facts.filter((fact) => fact.attribute !== null).map((fact) => [fact.name, ''])));
+        data(own.memory, { hex: '' });
+    }
 }
 
+// The marks of the number line, [name, position from 0 to 1, label] each; drawn again only when
+// they change.
 function show_line(own, points) {
-    const marks = points.map(([name, at, label]) => {
+    own.line.hidden = points === null;
+    const key = JSON.stringify(points);
+    if (points === null || own.line_shown === key) {
+        return;
+    }
+    own.line_shown = key;
+    own.line.replaceChildren(...points.map(([name, at, label]) => {
         const mark = document.createElement('span');
         mark.className = `mark ${name}`;
         mark.style.left = `${(at * 100).toFixed(1)}%`;
         mark.textContent = label;
         return mark;
-    });
-    own.line.replaceChildren(...marks);
+    }));
 }
 
-// The inspector for text, of which the module's facts are `facts` (or the model's, on target),
-// by the inspection's record (inspection.js); how many characters of text the conversion read.
-// Beside the row its shortest text is shown at once; a closed inspector is worked out and drawn
-// when it is opened.
-function show(size, text, facts, target = undefined) {
-    const own = parts[size];
-    own.facts = facts;
-    own.element.hidden = false;
-    if (own.element.open) {
-        const figure = figures.of(size, text, facts, target);
-        show_shortest(own, figure);
-        own.pending = null;
-        draw(own, figure);
-    } else {
-        show_shortest(own, figures.brief(size, facts, target));
-        if (own.pending === null) {
-            empty_data(own); // emptied once, as it comes to wait
-        }
-        own.pending = () => figures.of(size, text, facts, target);
-    }
-    return facts.length;
-}
-
-function draw_pending(own) {
-    if (own.pending !== null) {
-        const figure = own.pending();
-        own.pending = null;
-        draw(own, figure);
-    }
-}
-
-// Every part of the inspector, for a figure.
-function draw(own, figure) {
-    if (own.bits_type?.format !== figure.type.format) {
-        lay_bits(own, figure.type);
+// Every part of an open inspector, from its view (inspector-view.js's inspector_view).
+function draw_parts(own, parts) {
+    own.full = true;
+    if (own.bits_type?.format !== parts.type.format) {
+        lay_bits(own, parts.type);
     }
     // With nothing read there is no number to describe: the inspector says what the
     // conversion returned, and the rest is hidden.
-    own.element.classList.toggle('nothing', figure.facts.length === 0);
-    show_read(own, figure);
-    show_class(own, figure);
-    show_saturated(own, figure);
-    show_encoding(own, figure);
-    show_error(own, figure);
-    show_neighbours(own, figure);
-    show_interval(own, figure);
-    if (figure.line === null) {
-        own.line.hidden = true;
-    } else {
-        own.line.hidden = false;
-        show_line(own, figure.line);
+    own.element.classList.toggle('nothing', parts.nothing);
+    put(own, parts.facts);
+    show_read(own, parts.read);
+    for (const [part, text] of Object.entries(parts.texts)) {
+        set_text(own[part], text);
     }
+    for (const [part, [text, shared]] of Object.entries(parts.digits)) {
+        digits.show(own[part], text, shared);
+    }
+    own['saturated-label'].hidden = parts.saturated === null;
+    own['saturated-row'].hidden = parts.saturated === null;
+    data(own.saturated, { value: parts.saturated ?? '' });
+    data(own.memory, { hex: parts.memory });
+    show_bits(own, parts.bits);
+    show_code_field(own, parts.code_placeholder);
+    show_buttons(own, parts.buttons);
+    show_line(own, parts.line);
     if (own.resized === null) {
         focusable_when_scrolling(own);
     }
@@ -205,14 +192,14 @@ function draw(own, figure) {
 
 // Beside the row, the value in a form a person can size up: its shortest text, "=" when
 // that is the value exactly. Only beside a line the command writes, of a finite value.
-function show_shortest(own, { facts, finite, report, shortest }) {
-    const beside = finite && report === 'none';
-    own.shortest_text = shortest === null ? null : shortest_text.written(shortest);
-    set_text(own['shortest-text'], own.shortest_text ?? '');
-    own['use-shortest'].disabled = own.shortest_text === null || own.shortest_text === own.box.value;
-    data(own.shortest, { value: shortest ?? '' });
-    set_text(own.shortest, beside
-        ? `${shortest === facts.exact ? '=' : '≈'} ${shortest_text.written(shortest)}` : '');
+function show_shortest(own, { text, value, use_disabled, beside }) {
+    own.shortest_text = text;
+    set_text(own['shortest-text'], text ?? '');
+    if (own['use-shortest'].disabled !== use_disabled) {
+        own['use-shortest'].disabled = use_disabled;
+    }
+    data(own.shortest, { value });
+    set_text(own.shortest, beside);
 }
 
 // A value field takes the focus only when it scrolls, so that the keyboard can scroll it: only
@@ -231,88 +218,32 @@ function focusable_when_scrolling(own) {
     }
 }
 
-const grouped = new Intl.NumberFormat('en'); // made once: toLocaleString makes one a call
-
-// What was read: a count of bytes, and of characters too, since all the C function reads
-// (white space, signs, digits, letters) is ASCII.
-function show_read(own, { facts, read, rest }) {
-    put(own, { length: String(facts.length) });
-    if (facts.length === 0) {
-        own.read.textContent = '';
-        set_text(own['read-note'], 'Nothing could be read.');
-        return;
+// What was read, its digits breaking only between their groups, and what was ignored after it.
+function show_read(own, { text, ignored, note }) {
+    const key = text === null ? null : `${text}\n${ignored}`;
+    if (own.read_shown !== key) {
+        own.read_shown = key;
+        if (text === null) {
+            own.read.textContent = '';
+        } else {
+            const rest = document.createElement('span');
+            rest.className = 'ignored';
+            rest.textContent = ignored;
+            own.read.replaceChildren(...digits.grouped_whole(text), rest);
+        }
     }
-    const ignored = document.createElement('span');
-    ignored.className = 'ignored';
-    ignored.textContent = quoted(rest);
-    own.read.replaceChildren(...digits.grouped_whole(read.length > 80 ? read.slice(0, 80) + '…' : read), ignored);
-    const count = (n) => `${grouped.format(n)} character${n === 1 ? '' : 's'}`;
-    set_text(own['read-note'], rest === ''
-        ? `(${count(read.length)}, all of the text)`
-        : `(${count(read.length)} read; the rest, ${count(rest.length)}, ignored)`);
+    set_text(own['read-note'], note);
 }
 
-// The class and the sign, and the library's report.
-function show_class(own, { type, facts, report, notes }) {
-    put(own, { class: facts.class, sign: facts.sign });
-    set_text(own.class, facts.length === 0 ? ''
-        : `${class_words[facts.class]}, ${facts.sign === '-' ? 'negative' : 'positive'}`);
-    put(own, { report });
-    set_text(own.report, report === 'none' ? '' : (facts.length === 0 ? '' : ' — ') + report_words(report, type, facts));
-    set_text(own.rules, notes.join(' '));
-}
-
-// Past the largest value of a format of machine learning: what each conversion gives.
-function show_saturated(own, { saturated }) {
-    own['saturated-label'].hidden = saturated === null;
-    own['saturated-row'].hidden = saturated === null;
-    data(own.saturated, { value: saturated?.value ?? '' });
-    set_text(own.saturated, saturated?.words ?? '');
-}
-
-// The value in full, its forms and its bits.
-function show_encoding(own, { type, facts, bits, shared, memory: figure_memory, memory_words }) {
-    put(own, { exact: facts.exact });
-    digits.show(own.exact, facts.exact, shared);
-    put(own, { hex: facts.hex, bytes: facts.bytes });
-    set_text(own.bytes, spaced(facts.bytes));
-    data(own.memory, { hex: figure_memory });
-    set_text(own.memory, spaced(figure_memory));
-    set_text(own['memory-note'], memory_words);
-    show_bits(own, bits);
-    set_text(own.fields, fields_words(type.format, bits));
-    show_code_field(own);
-}
-
-// The error, exactly and in units in the last place; none where the number read or the value
-// stored is an infinity or a NaN (a saturating format stores a finite value for inf).
-function show_error(own, { facts, finite, error, ulps, u, read_class }) {
-    if (error !== null) {
-        const error_text = exact_decimal.text_of(error);
-        put(own, { error: error_text, ulps });
-        digits.show(own.error, error_text);
-        set_text(own.ulps, `(${ulps} units in the last place, 2^${u})`);
-        return;
-    }
-    put(own, { error: '', ulps: '' });
-    digits.show(own.error, facts.length === 0 ? 'nothing read'
-        : finite && read_class === null ? 'the read number is too long to write out in full'
-            : `none to give for ${class_words[read_class ?? facts.class]}`);
-    set_text(own.ulps, '');
-}
-
-// The neighbours; a NaN has none. A step button with no value to step to is disabled, and says
-// why in its description; one that disables itself hands the focus to the other, or to the box.
-function show_neighbours(own, { type, facts }) {
-    const nan = facts.class === 'nan';
-    put(own, { prev: nan ? '' : facts.prev, next: nan ? '' : facts.next });
-    digits.show(own.prev, nan ? 'none' : facts.prev);
-    digits.show(own.next, nan ? 'none' : facts.next);
+// The step buttons: one with no value to step to is disabled (its description says why); one
+// that disables itself hands the focus to the other, or to the box.
+function show_buttons(own, buttons) {
     const focused = document.activeElement;
-    for (const [button, up] of [[own.down, false], [own.up, true]]) {
-        const { why } = step_of(facts, up, type.name);
-        button.disabled = why !== undefined;
-        set_text(own[`${button.dataset.part}-why`], why === undefined ? '' : `Disabled: ${why}.`);
+    for (const button of [own.down, own.up]) {
+        const { disabled } = buttons[button.dataset.part];
+        if (button.disabled !== disabled) {
+            button.disabled = disabled;
+        }
     }
     for (const [button, other] of [[own.down, own.up], [own.up, own.down]]) {
         if (focused === button && button.disabled) {
@@ -321,31 +252,10 @@ function show_neighbours(own, { type, facts }) {
     }
 }
 
-// The interval of numbers stored as this value.
-function show_interval(own, { type, facts, interval }) {
-    if (interval === null) {
-        put(own, { low: '', high: '', low_closed: '', high_closed: '' });
-        digits.show(own.interval, 'no number is stored as NaN');
-        set_text(own['interval-note'], '');
-        return;
-    }
-    const { low, high, closed } = interval;
-    put(own, { low, high, low_closed: closed[0] ? '1' : '0', high_closed: closed[1] ? '1' : '0' });
-    const words = interval_words(type, facts, interval);
-    digits.show(own.interval, words.range);
-    set_text(own['interval-note'], words.note);
+// The text of the value before or after the one the inspector shows; null when there is none
+// to step to.
+function step(own, up) {
+    return own.steps === null ? null : own.steps[up ? 'up' : 'down'].to ?? null;
 }
 
-// The text of the value before or after the one the size's inspector shows; null when there
-// is none to step to.
-function neighbour(size, up) {
-    const own = parts[size];
-    if (own === undefined || own.facts === null) {
-        return null;
-    }
-    return step_of(own.facts, up, types[size].name).to ?? null;
-}
-
-const type_name = (size) => types[size].name;
-
-export { create, show, clear, neighbour, type_name };
+export { create_inspector };

@@ -5,57 +5,50 @@
 // number is kept in the URL fragment (link.js). Every row shows what the program wrote for the
 // text in the box, or says why it shows nothing of it.
 //
-// The page's elements are found here, once, and handed to the renderers; what the page holds
-// between events is the one object `state`.
+// What the page holds between events is one record, `state` (view.js says what it holds): each
+// change of the box, the platform, an inspector or the module's answers goes into it, the page's
+// view is worked out from it (view.js's view_of), and the renderers draw that view. The page's
+// parts are made here, once, a factory a kind: the rows (format-rows.js) and the inspectors
+// (inspector.js) of every size of the description.
 import * as command from '../pure/command.js';
 import { platform_named, platforms } from '../pure/description.js';
 import * as figures from '../pure/figures.js';
 import { once_a_frame } from '../pure/frames.js';
 import { facts_of, fields_of } from '../pure/inspection.js';
 import * as model_facts from '../pure/model-facts.js';
-import { lines_on } from '../pure/platform-lines.js';
-import { correctly_rounded, written } from '../pure/platform-model.js';
-import * as verdict from '../pure/verdict.js';
+import { written } from '../pure/platform-model.js';
+import { reading_of } from '../pure/reading.js';
+import { every_size, view_of } from '../pure/view.js';
 import { box_fitting } from './box-fitting.js';
 import { copy_buttons } from './copy.js';
-import { grouped_whole } from './digits.js';
 import { keep_focus_in_view } from './focus-in-view.js';
-import * as inspector from './inspector.js';
+import { create_inspector } from './inspector.js';
 import { create_blocks } from './blocks.js';
 import { link_to } from './link.js';
 import { embedded_wasm, module_failure, module_runner } from './module-runner.js';
-import * as platform_table from './platform-table.js';
+import { create_platform_table } from './platform-table.js';
 import { create_choice } from './platform-choice.js';
-import { create_format_rows, show_value } from './format-rows.js';
+import { create_row } from './format-rows.js';
 import { create_value_tables } from './value-tables.js';
+import { create_verdict } from './verdict-line.js';
 // The build's module, whose factory (createFpstored) the page's build puts in one script with
 // the page's modules (cmake/page/one-file.js): the page defines no global for it.
 import create_fpstored from 'fpstored-module';
 export { evaluate } from '../pure/arithmetic.js'; // each platform's arithmetic, for the section of arithmetic
 
 const { sizes } = command;
-// The half-precision types and the formats of machine learning, inspected with values the page
-// works out (model-facts.js).
-const worked_out = ['f16', 'bf16', ...platforms.machine_learning_formats];
-const restarting = 'The module is starting…'; // in the rows while a new instance starts
+const { worked_out } = figures;
 const encoder = new TextEncoder();
 
 const element = (id) => document.getElementById(id);
 const box = element('number');
-const rows = Object.fromEntries(sizes.map((size) => [size, element(size)]));
-const copies = Object.fromEntries(
-    sizes.map((size) => [size, document.querySelector(`button[data-row="${size}"]`)]));
 const loading = element('loading');
-const verdict_line = element('verdict');
-const platform_select = element('platform');
-const platform_note = element('platform-note');
-const ld_name = document.querySelector('#ld-name span');
+const verdict = create_verdict(element('verdict'));
 
-// What the page holds between events:
-// - digits: the digits the command writes after the point in each size, as the module says;
-// - waiting: the text (and its length in bytes) whose inspection waits for the next frame;
-// - stepping: the size whose inspector was last used, which Alt+Up and Alt+Down step.
-const state = { digits: {}, waiting: null, stepping: 'd' };
+// What the page holds between events (view.js): the box's text, read once a change, the
+// platform, the open inspectors, the module's state, its digits and its answers for the text.
+const state = { text: '', reading: null, bytes: 0, platform: figures.own_platform, open: new Set(),
+    module: 'loading', digits: {}, stepping: 'd', runs: null, inspection: null };
 
 const tool = new module_runner((settings) => create_fpstored(
     { ...settings, wasmBinary: embedded_wasm(create_fpstored) }), sizes, entered);
@@ -64,6 +57,7 @@ const tool = new module_runner((settings) => create_fpstored(
 // or not, and data-ready for whoever waits on the module ("1" once ready, "no-module").
 function entered(module_state) {
     const { name } = module_state;
+    state.module = name;
     loading.hidden = name === 'ready';
     loading.textContent = name === 'none' ? module_state.message : 'Loading the module…';
     loading.classList.toggle('error', name === 'none');
@@ -78,31 +72,52 @@ function entered(module_state) {
     }
 }
 
-// The verdict under the box on what was read of text: read characters of it, or null while the
-// text is not inspected.
-function show_verdict(text, read) {
-    const pieces = read === null ? [] : verdict.of(text, read);
-    verdict_line.replaceChildren(...pieces.map(([words, kind]) => {
-        if (kind !== 'code') {
-            return words;
-        }
-        const code = document.createElement('code');
-        code.textContent = words;
-        return code;
-    }));
-}
+// The rows of every size and format, each with its inspector under it: the command's sizes in
+// the rows, the half-precision types and the formats of machine learning in their sections.
+const template = element('inspector');
+const containers = { command: element('rows'), half: element('half-precision-rows'),
+    machine_learning: element('machine-learning-rows') };
+const first_view = view_of(state);
+const parts = Object.fromEntries(every_size.map((size) => {
+    const by_library = sizes.includes(size);
+    const container = by_library ? containers.command
+        : platforms.machine_learning_formats.includes(size) ? containers.machine_learning : containers.half;
+    const row = create_row(container, size, { name: first_view.names[size], type: figures.types[size].name,
+        command: by_library });
+    const inspector = create_inspector(size, { name: figures.types[size].name, template, row: row.row,
+        shortest: row.shortest, box, move: (text) => move(size, text),
+        read_typed: (hex, format) => read_typed(size, hex, format), opened: (open) => opened(size, open) });
+    return [size, { row, inspector }];
+}));
 
-// Sets a row: its text (its digits breaking only between their groups), its data-status (none
-// for a message of the page's own), and its Copy button, which copies a line of the command only.
-function set_row(size, text, status) {
-    rows[size].replaceChildren(...grouped_whole(text));
-    if (status === undefined) {
-        rows[size].removeAttribute('data-status');
-    } else {
-        rows[size].dataset.status = String(status);
+// The view of the state, drawn: each renderer changes only what differs from what it drew last.
+// A view that cannot be worked out leaves no inspector showing another text.
+function render() {
+    let view;
+    try {
+        view = view_of(state);
+    } catch (e) {
+        every_size.forEach((size) => parts[size].inspector.draw(null));
+        throw e;
     }
-    rows[size].classList.toggle('note', status === undefined && text !== '');
-    copies[size].disabled = status === undefined;
+    box.classList.toggle('unwrapped', view.unwrapped);
+    for (const size of sizes) {
+        parts[size].row.draw_name(view.names[size][1]);
+        parts[size].row.draw(view.rows[size]);
+    }
+    verdict.draw(view.verdict);
+    choice.draw(view.platform);
+    table.mark(view.platform.current);
+    table.draw(view.table);
+    if (view.formats !== null) {
+        worked_out.forEach((size) => parts[size].row.draw(view.formats[size]));
+    }
+    if (view.inspectors !== null) {
+        every_size.forEach((size) => parts[size].inspector.draw(view.inspectors[size]));
+    }
+    if (step_size.textContent !== view.step_size) {
+        step_size.textContent = view.step_size;
+    }
 }
 
 // Shows the box's text in the rows and fits the box to it, and says how far the page is with it.
@@ -112,138 +127,83 @@ function show() {
     say_how_far();
 }
 
+// The box's text and the platform into the state, the text read once a change; the module runs
+// the text in each size, and its inspections follow at most once a frame.
 function show_rows() {
-    const text = box.value;
-    show_verdict(text, null);
-    if (text === '') {
-        box.classList.remove('unwrapped');
-        sizes.forEach((size) => set_row(size, ''));
-        no_inspection();
-        return;
+    if (state.text !== box.value || state.reading === null) {
+        state.text = box.value;
+        state.reading = reading_of(state.text);
+        state.bytes = encoder.encode(state.text).length;
     }
-    const bytes = encoder.encode(text).length;
-    const too_long = bytes > command.longest_argument;
-    // A text too long to run is not wrapped in the box: laying out megabytes of wrapped digits
-    // holds some browsers up for seconds.
-    box.classList.toggle('unwrapped', too_long);
-    if (too_long) {
-        const message = `Not run: the text is ${bytes.toLocaleString('en')} bytes long, and a ` +
-            `command-line argument can be ${command.longest_argument.toLocaleString('en')} at most.`;
-        sizes.forEach((size) => set_row(size, message));
-        no_inspection();
-        return;
-    }
-    if (tool.tool() === null) {
-        sizes.forEach((size) => set_row(size, tool.state().name === 'stopped' ? restarting : ''));
-        no_inspection();
-        return;
-    }
-    let stopped = null;
-    const own_rows = {};
-    for (const size of sizes) {
-        if (stopped !== null) {
-            set_row(size, `Not run: the module stopped at ${stopped.size}.`);
-            continue;
+    state.platform = choice.chosen();
+    state.runs = runs_of(state.text);
+    const stopped = state.runs === null ? undefined : sizes.find((size) => state.runs[size].stopped !== undefined);
+    if (state.runs === null || stopped !== undefined) {
+        inspecting.drop();
+        render();
+        if (stopped !== undefined) {
+            module_stopped(state.text, { size: stopped, error: state.runs[stopped].stopped });
         }
+        return;
+    }
+    inspecting.ask();
+    if (inspecting.waiting()) {
+        render(); // the rows now, the inspectors at the next frame
+    }
+}
+
+// The module's runs of text, a size each (view.js), or null where it is not run: no text, a text
+// too long to be an argument, or no module running.
+function runs_of(text) {
+    if (text === '' || state.bytes > command.longest_argument || tool.tool() === null) {
+        return null;
+    }
+    const runs = {};
+    for (const size of sizes) {
         try {
-            const r = tool.run(text, size);
-            own_rows[size] = { status: r.status, text: r.status === 0 ? r.out : r.err, own: true };
-            set_row(size, own_rows[size].text, r.status);
+            runs[size] = tool.run(text, size);
         } catch (e) {
             if (!(e instanceof module_failure)) {
                 throw e;
             }
-            stopped = { size, error: e.message };
-            set_row(size, stopped_message(e.message));
+            runs[size] = { stopped: e.message };
+            break;
         }
     }
-    if (stopped !== null) {
-        module_stopped(text, stopped);
-        return;
-    }
-    const lines = lines_on(text, own_rows, state.digits);
-    platform_table.show(text, lines);
-    if (chosen_platform() !== figures.own_platform) {
-        for (const size of sizes) {
-            const got = lines(chosen_platform(), size);
-            set_row(size, got.text, got.status);
-        }
-    }
-    inspect_later(text, bytes);
+    return runs;
 }
 
-// The inspectors emptied, and none waiting, and the table of platforms emptied: for a text that
-// shows no values.
-function no_inspection() {
-    inspect_later(null);
-    [...sizes, ...worked_out].forEach(inspector.clear);
-    worked_out.forEach((size) => show_value(size, undefined));
-    platform_table.show(null);
-}
-
-// What a row says when the module stopped on its text.
-function stopped_message(error) {
-    return `The module stopped on this text (${error}); it is started again.`;
-}
-
-// The rows say that the module stopped, the inspectors are emptied, and a new instance starts.
+// The module stopped: a new instance starts.
 function module_stopped(text, stopped) {
-    no_inspection();
     console.error(`fpstored: the module stopped at ${stopped.size}: ${stopped.error}`);
     start_module(text);
 }
 
 // The inspectors follow the rows at most once a frame (frames.js): a burst of changes costs one
 // inspection at once and one of the last text at the next frame, before the page is next drawn,
-// so that what is drawn is always the text's. inspect_later(null) drops the one that waits.
+// so that what is drawn is always the text's.
 const inspecting = once_a_frame(inspect_text, say_how_far, (callback) => requestAnimationFrame(callback));
 
-function inspect_later(text, bytes) {
-    state.waiting = text === null ? null : { text, bytes };
-    if (state.waiting === null) {
-        inspecting.drop();
-    } else {
-        inspecting.ask();
-    }
-}
-
+// The module's inspections of the text in every size, on the page's own platform (on another,
+// the view takes the model's), into the state; and the view drawn.
 function inspect_text() {
-    if (state.waiting === null || tool.tool() === null) {
+    if (state.runs === null || tool.tool() === null) {
         return;
     }
-    const { text, bytes } = state.waiting;
-    state.waiting = null;
+    const { text, bytes, platform } = state;
     try {
-        // Every size reads as much of the text: C's syntax is one for every conversion. The
-        // half-precision types are the page's own rounding, in memory as the chosen platform
-        // stores them.
-        const target = platform_named.target(chosen_platform());
-        const read = worked_out.map((size) => {
-            const { name } = figures.types[size].format;
-            const rounded = correctly_rounded(name, text);
-            const facts = model_facts.has_code(name, text) ? model_facts.answer(name, text, null, rounded) : null;
-            show_value(size, facts, figures.types[size].name, facts === null ? null : figures.row_note(size, rounded));
-            return facts === null ? inspector.clear(size) : inspector.show(size, text, facts, target);
-        });
-        if (target.triplet === figures.own_platform) {
-            const answers = tool.inspect(text, bytes);
-            sizes.forEach((size, i) => inspector.show(size, text, facts_of(answers[i])));
-        } else {
-            // The model's values, in the platform's formats.
-            for (const size of sizes) {
-                const line = written(target.triplet, size, text, state.digits[size]);
-                inspector.show(size, text, model_facts.answer(target.sizes[size].format, text, line), target);
-            }
-        }
-        show_verdict(text, read[0]);
+        const answers = platform === figures.own_platform ? tool.inspect(text, bytes).map(facts_of) : null;
+        state.inspection = { text, platform, answers };
     } catch (e) {
         if (!(e instanceof module_failure)) {
-            [...sizes, ...worked_out].forEach(inspector.clear); // none is left showing another text
             throw e;
         }
-        sizes.forEach((size) => set_row(size, stopped_message(e.message)));
+        state.inspection = { text, platform, stopped: e.message };
+        render();
         module_stopped(text, { size: 'the inspector', error: e.message });
+        return;
     }
+    render();
 }
 
 // Starts an instance of the module, after one that stopped on stopped_text or as the page
@@ -262,11 +222,24 @@ function start_module(stopped_text = null) {
     });
 }
 
+// An inspector opens or closes: an open one is drawn whole, before a click opens it.
+function opened(size, open) {
+    if (state.open.has(size) === open) {
+        return;
+    }
+    if (open) {
+        state.open.add(size);
+        render();
+    } else {
+        state.open.delete(size);
+    }
+}
+
 // The text of the value of an encoding (hex digits, the most significant first) in a size's
 // format: from the module on the page's own platform, else from the page's model.
 function encoding_text(hex, size, format) {
-    if (worked_out.includes(size) || chosen_platform() !== figures.own_platform) {
-        return model_facts.from_encoding(format, hex, worked_out.includes(size) ? null : chosen_platform());
+    if (worked_out.includes(size) || choice.chosen() !== figures.own_platform) {
+        return model_facts.from_encoding(format, hex, worked_out.includes(size) ? null : choice.chosen());
     }
     return tool.from_encoding(hex, size);
 }
@@ -275,16 +248,16 @@ function encoding_text(hex, size, format) {
 // code that the chosen platform's conversion reads that text as, and where it is read, or why it
 // cannot be read now.
 function read_typed(size, hex, format) {
-    const own = chosen_platform() === figures.own_platform && !worked_out.includes(size);
+    const own = choice.chosen() === figures.own_platform && !worked_out.includes(size);
     if (own && tool.tool() === null) {
         return 'The module is not running yet: the code is read once it is.';
     }
     const text = encoding_text(hex, size, format.name);
-    const target = platform_named.target(chosen_platform());
+    const target = platform_named.target(choice.chosen());
     // a format the page works out itself is read by its own rounding
     if (worked_out.includes(size)) {
         return { text, got: model_facts.answer(format.name, text).bytes,
-            where: `by the page's rounding to ${inspector.type_name(size)}` };
+            where: `by the page's rounding to ${figures.types[size].name}` };
     }
     const got = own ? facts_of(tool.inspect(text, encoder.encode(text).length)[sizes.indexOf(size)])
         : model_facts.answer(format.name, text, written(target.triplet, size, text, state.digits[size]));
@@ -293,17 +266,17 @@ function read_typed(size, hex, format) {
 
 // The platform whose lines the rows show: the page's own run, or the model of another. Its
 // choice is kept in the link, beside the text.
-const choice = create_choice(platform_select, { own: figures.own_platform, note: platform_note, ld_name });
-const chosen_platform = choice.chosen;
+const choice = create_choice(element('platform'), { own: figures.own_platform, note: element('platform-note') });
+const table = create_platform_table(element('platforms'), element('platform-reasons'));
+const step_size = element('step-size');
 
-platform_select.addEventListener('change', () => {
+element('platform').addEventListener('change', () => {
     link.follow();
-    choice.choose(chosen_platform());
     show();
 });
 
 // The link: the fragment follows the box, the platform and the section of blocks (link.js, blocks.js).
-const link = link_to(box, say_how_far, { chosen: chosen_platform, default: figures.own_platform,
+const link = link_to(box, say_how_far, { chosen: choice.chosen, default: figures.own_platform,
     known: platforms.targets.map((t) => t.triplet) }, create_blocks(element('blocks')));
 
 const fitting = box_fitting(box, say_how_far);
@@ -331,10 +304,7 @@ function mark(name, text) {
 // A step or a bit flip in a size's inspector: the box takes the new value's exact text, and all
 // three rows follow. Alt+Up and Alt+Down in the box step the size whose inspector was last used.
 function move(size, text) {
-    if (state.stepping !== size) {
-        state.stepping = size;
-        element('step-size').textContent = inspector.type_name(size);
-    }
+    state.stepping = size;
     box.value = text;
     link.follow();
     show();
@@ -345,7 +315,7 @@ box.addEventListener('keydown', (event) => {
         return;
     }
     event.preventDefault();
-    const text = inspector.neighbour(state.stepping, event.key === 'ArrowUp');
+    const text = parts[state.stepping].inspector.step(event.key === 'ArrowUp');
     if (text !== null) {
         move(state.stepping, text);
     }
@@ -356,30 +326,29 @@ box.addEventListener('input', () => {
     show();
 });
 window.addEventListener('hashchange', () => {
-    if (link.text() !== box.value || link.platform() !== chosen_platform()) {
+    if (link.text() !== box.value || link.platform() !== choice.chosen()) {
         box.value = link.text();
         choice.choose(link.platform());
         show();
     }
 });
 
-copy_buttons(rows, copies, element('copied'));
+const lines = Object.fromEntries(sizes.map((size) => [size, parts[size].row.line]));
+const copies = Object.fromEntries(sizes.map((size) => [size, parts[size].row.copy]));
+copy_buttons(lines, copies, element('copied'));
 keep_focus_in_view(document);
 
 // The inspectors, under their rows: open on a wide screen, one tap away on a narrow one.
 const wide = matchMedia('(min-width: 34rem)').matches;
-const template = element('inspector');
-create_format_rows(element('machine-learning-rows'), platforms.machine_learning_formats, figures.types);
 create_value_tables(element('value-tables'), platforms.machine_learning_formats, figures.types);
-for (const size of [...sizes, ...worked_out]) {
-    const row = sizes.includes(size) ? rows[size].closest('.row') : element(`${size}-row`);
-    inspector.create(size, { template, row, shortest: element(`${size}-shortest`), box, move, read_typed }).open =
-        sizes.includes(size) && wide;
-    inspector.clear(size);
+for (const size of sizes) {
+    if (wide) {
+        state.open.add(size);
+        parts[size].inspector.element.open = true;
+    }
 }
 element('step-hint').hidden = false;
 
-platform_table.create(element('platforms'), element('platform-reasons'));
 element('app').hidden = false;
 box.focus();
 box.value = link.text();

@@ -166,8 +166,13 @@ function binary_difference(a, b) {
 // decimal text as a decimal, a hexadecimal one as a binary value (tagged by `binary`); null
 // for an infinity, a NaN, or a value whose full form would be longer than the page writes.
 function of_text(text) {
-    const number = read(text);
-    if ((number.kind !== 'hex' && number.kind !== 'decimal') || number.length !== text.length) {
+    return of_number(read(text), text.length);
+}
+
+// The same of a number C's syntax read (number-syntax.js's read), of a text `length` long: null
+// too when the number is not the whole of it.
+function of_number(number, length) {
+    if ((number.kind !== 'hex' && number.kind !== 'decimal') || number.length !== length) {
         return null;
     }
     const { negative, digits, after_point, exponent } = number;
@@ -297,4 +302,4 @@ function position(v, lo, hi) {
     return Math.max(0, Math.min(1, at));
 }
 
-export { parse, text_of, add, subtract, half, two_to, of_binary, binary_difference, of_text, four_digits, in_units, position };
+export { parse, text_of, add, subtract, half, two_to, of_binary, binary_difference, of_text, of_number, four_digits, in_units, position };

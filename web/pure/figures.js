@@ -9,9 +9,9 @@ import * as command from './command.js';
 import { platform_named, platforms } from './description.js';
 import * as encoding from './encoding.js';
 import * as exact_decimal from './exact-decimal.js';
-import { read as read_number } from './number-syntax.js';
 import { largest_of } from './format-values.js';
 import { correctly_rounded } from './platform-model.js';
+import { reading_of } from './reading.js';
 import * as shortest_text from './shortest.js';
 
 // The platform whose C library the page's module runs, as the platforms' description names it;
@@ -20,14 +20,14 @@ const own_platform = platforms.page_platform;
 const own = platform_named.target(own_platform);
 const own_library = platform_named.library(own.library);
 
-// Each size: its C type and conversion, and the format it is stored in here; and the two
-// half-precision types that no C library here reads, whose values the page rounds itself
-// (model-facts.js), as a compiler stores a literal.
+// Each size: its C type and conversion, and the format it is stored in here; and the
+// half-precision types that no C library here reads (the description's), whose values the page
+// rounds itself (model-facts.js), as a compiler stores a literal.
 const sizes = {
     ...Object.fromEntries(command.sizes.map((size) => [size, { name: command.size_named(size).type,
         call: command.size_named(size).call, by_library: true }])),
-    f16: { name: '_Float16', call: 'the conversion', format: 'binary16', by_library: false },
-    bf16: { name: '__bf16', call: 'the conversion', format: 'bfloat16', by_library: false },
+    ...Object.fromEntries(platforms.half_precision_formats.map(({ size, format, type }) =>
+        [size, { name: type, call: 'the conversion', format, by_library: false }])),
     // OCP's formats of machine learning, each by its own name: FP8 E4M3, ...
     ...Object.fromEntries(platforms.machine_learning_formats.map((name) => [name, {
         name: platform_named.format(name).about.split(':')[0].replace(/^OCP /, ''), call: 'the conversion',
@@ -46,6 +46,10 @@ function type_on(size, target) {
 
 // Each size as the page's own platform stores it.
 const types = Object.fromEntries(Object.keys(sizes).map((size) => [size, type_on(size, own)]));
+
+// The sizes whose values the page works out itself, in the order of the page: the half-precision
+// types, then the formats of machine learning.
+const worked_out = Object.keys(sizes).filter((size) => !sizes[size].by_library);
 
 // What the C function said of the value: nothing read, nothing to report, or, with ERANGE,
 // an overflow or an underflow.
@@ -127,8 +131,9 @@ function shared_length(stored, typed) {
 // The error, stored - read, and the same in units in the last place (2^u): a decimal text's
 // in decimal; a hexadecimal one's in binary first, where it is most often 0 (the box holds
 // the %a form after a step). With the read value; all null when there is no error to give.
-function error_of(facts, read, stored, binary, u) {
-    const typed = stored !== null && facts.length > 0 ? exact_decimal.of_text(read) : null;
+// `typed` is the exact value of what was read (exact_decimal.of_text's).
+function error_of(facts, typed_exact, stored, binary, u) {
+    const typed = stored !== null && facts.length > 0 ? typed_exact : null;
     if (typed === null) {
         return { error: null, ulps: '', typed_value: null };
     }
@@ -236,7 +241,7 @@ function rule_words(name, here) {
 // The rules that decide what is shown, in words: the C library's where it departs from what
 // another would do (this page's is musl), and why the row may say "out of range" while the
 // inspector shows a value.
-function notes_of(figure, text, target) {
+function notes_of(figure, number, target) {
     const { type, facts, bits, biased, error, report } = figure;
     const notes = [];
     if (!type.by_library) {
@@ -249,7 +254,7 @@ function notes_of(figure, text, target) {
     if (target !== own) {
         return notes; // musl's rules below are this page's library's
     }
-    const typed = read_number(text);
+    const typed = number;
     const typed_negative = typed.negative;
     if (facts.class === 'nan' && typed_negative && facts.sign === '+') {
         notes.push(rule_words('nan_sign_dropped', `${type.call} returned a positive NaN for a text ` +
@@ -274,13 +279,14 @@ const largest_text = (format, negative) =>
 // Past the largest finite value of a format of machine learning, what each conversion gives:
 // the largest where it saturates, and where it does not NaN (E4M3) or infinity (E5M2), which
 // the facts hold; FP6 and FP4 only saturate. An infinity read is past it too: E5M2 stores it,
-// and a saturating conversion gives the largest. Null for a text that is not past it.
-function saturated_of(type, text) {
+// and a saturating conversion gives the largest. Null for a text that is not past it. `rounded`
+// is the text's rounding into the format (platform-model.js's correctly_rounded), or null.
+function saturated_of(type, reading, rounded) {
     const beyond = type.format.beyond_largest;
     if (beyond === undefined) {
         return null;
     }
-    const rounded = correctly_rounded(type.format.name, text);
+    rounded ??= correctly_rounded(type.format.name, reading.text, reading.number);
     if (!rounded.beyond && rounded.number.kind !== 'infinity') {
         return null;
     }
@@ -326,14 +332,18 @@ function brief(size, facts, target = own) {
 
 // Every figure of an inspection of text in the size, of which the module's facts (or the
 // model's, on target) are `facts`, by the names of the inspection's record (inspection.js).
-function of(size, text, facts, target = own) {
+// `reading` is the text read (reading.js), `rounded` its rounding into a format the page works
+// out (correctly_rounded's), when they are known already.
+function of(size, text, facts, target = own, { reading = reading_of(text), rounded = null } = {}) {
     const { type, finite, stored, binary, u, interval, shortest, report } = brief(size, facts, target);
     const read = text.slice(0, facts.length);
     const bits = bits_of(facts.bytes).slice(-type.bits); // FP6's six of two hex digits' eight
     const biased = parseInt(bits.slice(1, 1 + type.exponent_bits), 2);
-    const { error, ulps, typed_value } = error_of(facts, read, stored, binary, u);
+    // what was read, as the reading has it where the conversion read as much as C's syntax does
+    const read_as = facts.length === reading.number.length ? reading : reading_of(read);
+    const { error, ulps, typed_value } = error_of(facts, read_as.exact, stored, binary, u);
     // the class of a number read that is no finite number: infinity or NaN, which have no error
-    const read_kind = read_number(read).kind;
+    const read_kind = read_as.number.kind;
     const figure = {
         read_class: read_kind === 'infinity' || read_kind === 'nan' ? read_kind : null,
         shortest, type, facts, finite, read, rest: text.slice(facts.length), report, bits,
@@ -341,12 +351,12 @@ function of(size, text, facts, target = own) {
         shared: typed_value === null ? 0 : shared_length(facts.exact, exact_decimal.text_of(typed_value)),
         line: interval === null || !finite ? null : line_points(facts, stored, interval, typed_value),
     };
-    figure.notes = notes_of(figure, text, target);
+    figure.notes = notes_of(figure, reading.number, target);
     figure.memory = memory_of(facts.bytes, type.format, type.size_of, target.byte_order);
     figure.byte_order = target.byte_order;
     figure.memory_words = memory_words(type, target);
-    figure.saturated = saturated_of(type, text);
+    figure.saturated = saturated_of(type, reading, rounded);
     return figure;
 }
 
-export { own_platform, types, type_on, memory_of, memory_words, brief, of, row_note };
+export { own_platform, types, worked_out, type_on, memory_of, memory_words, brief, of, row_note };

@@ -89,9 +89,10 @@ function answer(format_name, text, written = null, rounded = null) {
     };
 }
 
-// Whether the format has a code for what the text is read as: FP6 and FP4 have no NaN.
-function has_code(format_name, text) {
-    return read(text).kind !== 'nan' || encoding.holds(format_named(format_name), 'nan');
+// Whether the format has a code for what the text is read as (`number`, when it has been read
+// already): FP6 and FP4 have no NaN.
+function has_code(format_name, text, number = read(text)) {
+    return number.kind !== 'nan' || encoding.holds(format_named(format_name), 'nan');
 }
 
 // The text of the value whose encoding is hex (most significant digit first), for the target of

@@ -31,7 +31,18 @@ function kept_digits(format) {
     return Math.ceil(Math.max(0.7 * k + 0.31 * (format.precision + 1), 0.31 * format.max_exponent)) + 10;
 }
 
+// The exact value of a number read (number-syntax.js's read), num / den, in a library (whose
+// rule may limit the decimal exponent) to the digits kept for a format; 'huge' or 'tiny' far out
+// of range. Worked out once a number, limit and digits kept: a text read once is rounded into
+// every format of every platform, and those that keep as many digits share it.
+const exact_values = new WeakMap(); // number -> `limit kept` -> exact value
 function exact_value(number, library, format, kept = kept_digits(format)) {
+    const key = `${parameters(library, 'decimal_exponent_limit')?.limit} ${kept}`;
+    const known = exact_values.get(number) ?? exact_values.set(number, new Map()).get(number);
+    return known.get(key) ?? known.set(key, exact_value_of(number, library, kept)).get(key);
+}
+
+function exact_value_of(number, library, kept) {
     const digits = number.digits.replace(/^0+/, '');
     if (digits === '') {
         return { num: 0n, den: 1n };
@@ -288,12 +299,12 @@ function nan_stored(target, library, format, text, number) {
 
 // What fpstored writes for text in the size on the target (its triplet), with `digits` after
 // the point: { status, text } with the line or the message (no line end), the value stored
-// (value, null when nothing was read), and the rule of the library that decided it.
-function written(triplet, size, text, digits) {
+// (value, null when nothing was read), and the rule of the library that decided it. `number` is
+// what C's syntax reads of text, when it has been read already (reading.js).
+function written(triplet, size, text, digits, number = read(text)) {
     const target = platform_named.target(triplet);
     const library = platform_named.library(target.library);
     const format = format_named(target.sizes[size].format);
-    const number = read(text);
     const negative = number.negative;
     const line = (words, value, rule) => ({ status: 0, text: words, value, rule, number });
     const out_of_range = (value, rule) => ({ status: 2, text: message('out_of_range', size), value, rule, number });
@@ -331,10 +342,9 @@ function written(triplet, size, text, digits) {
 // The value that correct rounding gives text in a format, as a compiler stores a literal: ties
 // to even, subnormals, and infinity from the overflow threshold; with what was read, whether it
 // was past the largest value (beyond), and whether a number that is not zero was stored as zero
-// (tiny).
-function correctly_rounded(format_name, text) {
+// (tiny). `number` is what C's syntax reads of text, when it has been read already.
+function correctly_rounded(format_name, text, number = read(text)) {
     const format = format_named(format_name);
-    const number = read(text);
     const negative = number.negative;
     if (number.kind === 'none') {
         return { number, value: { negative: false, m: 0n, e: 0 } };
