@@ -48,7 +48,7 @@ function bundle(entry) {
         const built = esbuild.buildSync({
             entryPoints: [join(web, entry)], bundle: true, format: 'iife', write: false,
             alias: { 'fpstored-module': factory },
-            target: 'es2022', charset: 'utf8', legalComments: 'none', logLevel: 'warning',
+            target: 'es2022', charset: 'utf8', legalComments: 'none', logLevel: 'warning', minifyWhitespace: true,
         });
         return `(() => {\n${module.text}${built.outputFiles[0].text}})();\n`;
     } finally {
