@@ -17,7 +17,6 @@ import { every_size, view_of } from '../../web/pure/view.js';
 const { sizes } = command;
 const own = figures.own_platform;
 const digits = Object.fromEntries(sizes.map((size) => [size, command.size_named(size).digits]));
-const out_of_range = (conversion) => `That number is out of range (${conversion}: out of range).`;
 
 // The module's runs and inspections of a text, as the page's model has them on its platform (the
 // command's tests hold the model against the module).
@@ -66,19 +65,19 @@ const cases = [
             fields: 'sign 0; exponent field 16379 − bias 16383 = -4, with the integer bit 1, stored; 63 bits of fraction' } },
         'powerpc64le-linux-gnu': { ld: { bytes: '3f b9 99 99 99 99 99 9a bc 59 99 99 99 99 99 9a' } } } },
     { text: '1e-45', verdict: 'Read all of it.',
-        rows: { 'x86_64-linux-gnu': { f: [2, out_of_range('stof')], d: [0, '0.0000000000000000000'] } },
+        rows: { 'x86_64-linux-gnu': { f: [2, command.message('out_of_range', 'f')], d: [0, '0.0000000000000000000'] } },
         formats: { f16: ['0', 'underflow: too small, stored as zero'] } },
     { text: '1,5', verdict: 'Read 1; ,5 was ignored: the decimal point is ..',
         rows: { 'x86_64-linux-gnu': { d: [0, '1.0000000000000000000'] } }, formats: { e2m1: ['1', ''] } },
     { text: 'abc', verdict: 'Nothing could be read: a does not begin a number.',
-        rows: Object.fromEntries(platforms.map((p) => [p, { d: [2, 'That\'s not a valid number (stod: invalid argument).'] }])),
+        rows: Object.fromEntries(platforms.map((p) => [p, { d: [2, command.message('invalid', 'd')] }])),
         formats: { f16: ['nothing read', ''] } },
     { text: '-inf', verdict: 'Read all of it.', rows: { 'x86_64-linux-gnu': { f: [0, '-inf'] } },
         formats: { e4m3: ['-nan', 'past the largest value, -448, which a saturating conversion gives'],
             e2m1: ['-6', 'saturated: past the largest value'] } },
     { text: 'nan', verdict: 'Read all of it.', formats: { e2m3: ['none: FP6 E2M3 has no NaN', ''],
         e2m1: ['none: FP4 E2M1 has no NaN', ''], e5m2: ['nan', ''] } },
-    { text: '4e-4951', verdict: 'Read all of it.', rows: { 'x86_64-linux-gnu': { f: [2, out_of_range('stof')] } } },
+    { text: '4e-4951', verdict: 'Read all of it.', rows: { 'x86_64-linux-gnu': { f: [2, command.message('out_of_range', 'f')] } } },
 ];
 
 test('the view of a table of texts on three platforms', () => {
