@@ -48,6 +48,13 @@ settle();
 """
 
 
+# Run in the page: done once a frame has been drawn since, as the second animation frame begins.
+DRAWN = """
+const done = arguments[0];
+requestAnimationFrame(() => requestAnimationFrame(() => done(null)));
+"""
+
+
 class Missing(Exception):
     """A browser, driver or tool that is not there; the message names its package."""
 
@@ -219,6 +226,16 @@ class WebKit(Selenium):
     def resize(self, width, height):
         # Within the screen of the size it started at: no wider or higher than that.
         self.browser.set_window_size(width, height)
+
+    def screenshot(self, path):
+        # WebKitWebDriver (2.50.6) saves the last frame the page drew, not the page as it stands:
+        # a script's change that no frame has drawn yet is not on it. The double's code field
+        # scrolled to the top of a phone's screen and its focused box let go, a screenshot taken
+        # at once showed the page's top with the box still focused in 32 of 900 (17 of 400 on a
+        # quiet machine, 15 of 500 beside three other browser tests); taken once a frame had been
+        # drawn since (as the second animation frame after the script begins), in none of 900.
+        self.browser.execute_async_script(DRAWN)
+        super().screenshot(path)
 
     def quit(self):
         try:
