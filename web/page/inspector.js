@@ -22,13 +22,15 @@ const parts = {};
 // The inspector of a size, made from the page's template under its row; `shortest` is the element
 // beside the row that shows its shortest text, and `box` the page's number box. move(size, text)
 // is called with the text of a value that a step, a bit flip or a typed code asks for;
-// read_typed(size, hex, format) reads a typed code or a flipped bit's (code-field.js).
-function create(size, { template, row, shortest, box, move, read_typed }) {
+// read_typed(size, hex, format) reads a typed code or a flipped bit's (code-field.js). An
+// inspector of a size other than its row's (the section of arithmetic's) is named by a key of
+// its own, which its ids begin with and show() and clear() take; by default the size.
+function create(size, { template, row, shortest, box, move, read_typed, key = size }) {
     const type = types[size];
     const element = template.content.firstElementChild.cloneNode(true);
-    const own = { element, facts: null, box, pending: null };
+    const own = { element, size, facts: null, box, pending: null };
     for (const part of element.querySelectorAll('[data-part]')) {
-        part.id = `${size}-${part.dataset.part}`;
+        part.id = `${key}-${part.dataset.part}`;
         own[part.dataset.part] = part;
     }
     own.type.textContent = type.name;
@@ -85,7 +87,7 @@ function create(size, { template, row, shortest, box, move, read_typed }) {
     own.down.setAttribute('aria-label', `The previous ${type.name}`);
     own.up.setAttribute('aria-label', `The next ${type.name}`);
     row.append(element);
-    parts[size] = own;
+    parts[key] = own;
     return element;
 }
 
@@ -117,8 +119,8 @@ function set_text(element, text) {
 }
 
 // The inspector with nothing in it: no text, or a text that was not run.
-function clear(size) {
-    const own = parts[size];
+function clear(key) {
+    const own = parts[key];
     own.facts = null;
     own.element.hidden = true;
     empty_data(own);
@@ -150,8 +152,9 @@ function show_line(own, points) {
 // by the inspection's record (inspection.js); how many characters of text the conversion read.
 // Beside the row its shortest text is shown at once; a closed inspector is worked out and drawn
 // when it is opened.
-function show(size, text, facts, target = undefined) {
-    const own = parts[size];
+function show(key, text, facts, target = undefined) {
+    const own = parts[key];
+    const { size } = own;
     own.facts = facts;
     own.element.hidden = false;
     if (own.element.open) {

@@ -21,6 +21,7 @@ import { copy_buttons } from './copy.js';
 import { grouped_whole } from './digits.js';
 import { keep_focus_in_view } from './focus-in-view.js';
 import * as inspector from './inspector.js';
+import { create_arithmetic } from './arithmetic.js';
 import { create_blocks } from './blocks.js';
 import { link_to } from './link.js';
 import { embedded_wasm, module_failure, module_runner } from './module-runner.js';
@@ -298,9 +299,9 @@ platform_select.addEventListener('change', () => {
     show();
 });
 
-// The link: the fragment follows the box, the platform and the section of blocks (link.js, blocks.js).
-const link = link_to(box, say_how_far, { chosen: chosen_platform, default: figures.own_platform,
-    known: platforms.targets.map((t) => t.triplet) }, create_blocks(element('blocks')));
+// The link: the fragment follows the box, the platform and the sections (link.js, blocks.js, arithmetic.js).
+const link = link_to(box, say_how_far, { chosen: chosen_platform, default: figures.own_platform, known: platforms.targets.map((t) => t.triplet) },
+    create_blocks(element('blocks')), create_arithmetic(element('arithmetic'), { box, move, read_typed, chosen: chosen_platform, tool }));
 
 const fitting = box_fitting(box, say_how_far);
 

@@ -384,4 +384,4 @@ function models(triplet) {
         library.rules.every((r) => implemented(typeof r === 'string' ? r : r.name));
 }
 
-export { written, correctly_rounded, rounded_quotient, models, implemented, parameters, largest_of };
+export { written, correctly_rounded, rounded_quotient, models, implemented, parameters, largest_of, fixed_line };
