@@ -88,9 +88,10 @@ function create_controls(parts, { template, box, move, read_typed }) {
     for (const size of sizes) {
         const row = parts.section.querySelector(`#arithmetic-${size}`);
         const part = (name) => row.querySelector(`[data-part="${name}"]`);
-        parts.sizes[size] = { row, exact: part('exact'), stored: part('stored'), error: part('error') };
-        for (const name of ['exact', 'stored', 'error']) {
+        parts.sizes[size] = { row, exact: part('result-exact'), stored: part('result-stored'), error: part('result-error') };
+        for (const name of ['result-exact', 'result-stored', 'result-error']) {
             part(name).addEventListener('click', digits.show_all);
+            digits.watch(part(name));
         }
         inspector.create(size, { template, row, shortest: part('shortest'), box, move, read_typed,
             key: inspector_key(size) }).open = false;
@@ -156,7 +157,8 @@ function draw(parts, text, now, triplet, tool, again) {
         if (running) {
             table.rows[own_platform] = own_results(table.rows[own_platform], text, now, tool);
         }
-        show_table(parts, table.rows, running);
+        show_table(parts, table.rows, running ? null : tool.state().name === 'none' ? 'No module runs here.'
+            : 'The module is starting…');
         show_exact(parts, now, table.rows[triplet], platform_named.target(triplet));
     }
     mark(parts, triplet);
@@ -167,15 +169,17 @@ function draw(parts, text, now, triplet, tool, again) {
     parts.section.dataset.shown = JSON.stringify([text, now.operation, now.b, now.c, now.mode, triplet]);
 }
 
-// Each platform's row; the page's own says the module is starting while it is.
-function show_table(parts, rows, running) {
+// Each platform's row; the page's own says `unrun` (the module is starting, or there is none)
+// while no module runs.
+function show_table(parts, rows, unrun) {
     const seen = new Map(); // why -> the platforms' names
     for (const target of platforms.targets) {
         for (const size of sizes) {
             const cell = parts.cells[target.triplet][size];
-            if (target.triplet === own_platform && !running) {
-                cell.replaceChildren('The module is starting…');
+            if (target.triplet === own_platform && unrun !== null) {
+                cell.replaceChildren(unrun);
                 delete cell.dataset.hex;
+                delete cell.dataset.modelHex;
                 delete cell.dataset.why;
                 cell.classList.remove('differs');
                 continue;
