@@ -24,7 +24,7 @@ struct selected_size {
 };
 
 constexpr selected_size selectable[] = {
-#define COMMAND_SIZE(selector, type, conversion, digits) {#selector, float_size::selector},
+#define COMMAND_SIZE(selector, type, conversion, call, digits) {#selector, float_size::selector},
 #include "command_sizes.def"
 #undef COMMAND_SIZE
 };
@@ -75,11 +75,12 @@ int main(int argc, char* argv[]) {
     // already failed the stream here.
     if (!std::cout) {
         const int error = errno;
-        std::cerr << "Could not write the value to standard output";
         if (error != 0) {
-            std::cerr << " (" << std::strerror(error) << ")";
+            std::cerr << messages::unwritten.before << std::strerror(error)
+                      << messages::unwritten.after << std::endl;
+        } else {
+            std::cerr << messages::unwritten.without_cause << std::endl;
         }
-        std::cerr << "." << std::endl;
         return 3;
     }
     return 0;

@@ -5,7 +5,7 @@
 
 int digits_after_point(float_size size) {
     switch (size) {
-#define COMMAND_SIZE(selector, type, conversion, digits)                                           \
+#define COMMAND_SIZE(selector, type, conversion, call, digits)                                     \
     case float_size::selector:                                                                     \
         return digits;
 #include "command_sizes.def"
@@ -19,7 +19,7 @@ void print_as(float_size size, const std::string& number_text) {
     // Each size's value in its own type, from its conversion, with its digits after the point. A
     // float is written as the double it widens to, exactly, so the double shows the stored float.
     switch (size) {
-#define COMMAND_SIZE(selector, type, conversion, digits)                                           \
+#define COMMAND_SIZE(selector, type, conversion, call, digits)                                     \
     case float_size::selector: {                                                                   \
         const type value = std::conversion(number_text);                                           \
         std::cout.precision(digits);                                                               \

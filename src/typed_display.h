@@ -8,7 +8,7 @@
 // The floating-point type a run works in, named after its selector text, in the order of the
 // command's description (cmake/command.json): f (float), d (double) and ld (long double).
 enum class float_size {
-#define COMMAND_SIZE(selector, type, conversion, digits) selector,
+#define COMMAND_SIZE(selector, type, conversion, call, digits) selector,
 #include "command_sizes.def"
 #undef COMMAND_SIZE
 };

@@ -50,6 +50,18 @@ run_result run(const std::vector<std::string>& args, stdout_to target = stdout_t
 const std::string count_message = messages::argument_count + line_end;
 const std::string size_message = messages::unknown_size + line_end;
 
+// Whether err is the failed write's message and its line end: with the C library's words for the
+// error, whichever they are, or without them where it gives none.
+bool is_unwritten_message(const std::string& err) {
+    if (err == messages::unwritten.without_cause + line_end) {
+        return true;
+    }
+    const std::string before = messages::unwritten.before;
+    const std::string after = messages::unwritten.after + line_end;
+    return err.size() > before.size() + after.size() && err.rfind(before, 0) == 0 &&
+           err.compare(err.size() - after.size(), after.size(), after) == 0;
+}
+
 struct usage_case {
     std::vector<std::string> args;
     std::string err;
@@ -153,7 +165,7 @@ TEST_P(unwritable_output, is_reported_with_status_3) {
     EXPECT_EQ(r.status, 3);
     ASSERT_FALSE(r.err.empty());
     EXPECT_EQ(r.err.find(line_end), r.err.size() - line_end.size()) << "one line: " << r.err;
-    EXPECT_EQ(r.err.rfind("Could not write the value to standard output", 0), 0U) << r.err;
+    EXPECT_TRUE(is_unwritten_message(r.err)) << r.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(targets, unwritable_output,

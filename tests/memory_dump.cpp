@@ -95,10 +95,12 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "memory_dump: cannot write %s\n", argv[1]);
         return 2;
     }
+    // Each size of the command's description, by its selector and the conversion's C function.
     for (const char* text : texts) {
-        write_line(out, "f", text, memory_of(std::strtof(text, nullptr)));
-        write_line(out, "d", text, memory_of(std::strtod(text, nullptr)));
-        write_line(out, "ld", text, memory_of(std::strtold(text, nullptr)));
+#define COMMAND_SIZE(selector, type, conversion, call, digits)                                     \
+    write_line(out, #selector, text, memory_of(std::call(text, nullptr)));
+#include "command_sizes.def"
+#undef COMMAND_SIZE
     }
     return std::fclose(out) == 0 ? 0 : 2;
 }

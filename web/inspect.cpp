@@ -105,20 +105,17 @@ enum class module_fact {
 #undef INSPECTION_FACT
 };
 
+// The text read in the type by the C function its size's conversion calls (strtof, strtod or
+// strtold), as the command's description names it.
 template <typename T>
 T read(const char* s, char** end);
-template <>
-float read<float>(const char* s, char** end) {
-    return std::strtof(s, end);
-}
-template <>
-double read<double>(const char* s, char** end) {
-    return std::strtod(s, end);
-}
-template <>
-long double read<long double>(const char* s, char** end) {
-    return std::strtold(s, end);
-}
+#define COMMAND_SIZE(selector, type, conversion, call, digits)                                     \
+    template <>                                                                                    \
+    type read<type>(const char* s, char** end) {                                                   \
+        return std::call(s, end);                                                                  \
+    }
+#include "command_sizes.def"
+#undef COMMAND_SIZE
 
 template <typename T>
 void inspect_as(const char* text) {
@@ -238,7 +235,7 @@ void compute(const char* const (&texts)[3], int operation, int mode) {
 template <typename Job>
 void in_size(int size, Job job) {
     switch (static_cast<float_size>(size)) {
-#define COMMAND_SIZE(selector, type, conversion, digits)                                           \
+#define COMMAND_SIZE(selector, type, conversion, call, digits)                                     \
     case float_size::selector: {                                                                   \
         const type zero = 0;                                                                       \
         job(zero);                                                                                 \

@@ -75,7 +75,7 @@ import urllib.parse
 
 import drivers
 from page import BLOCK_ROW, Page, blocks_link
-from platform_facts import SIZES, format_of, size_of
+from platform_facts import OUT_OF_RANGE_OPENING, SIZES, format_of, size_of
 
 CELL = '#platforms [data-target="{}"] [data-size="{}"]'
 
@@ -116,7 +116,7 @@ CHECKS = [
     ("a tiny value carried up to a power of two", "1e-45", 1280,
      ("says", "#f-rules", "rounding carries into the next power of two is written")),
     ("a tiny value reported", "4.5e-45", 1280, ("not_says", "#f-rules", "power of two")),
-    ("out of range, and a subnormal shown", "4e-4951", 1280, ("says", "#ld-rules", "That number is out of range")),
+    ("out of range, and a subnormal shown", "4e-4951", 1280, ("says", "#ld-rules", OUT_OF_RANGE_OPENING)),
     ("the sign of -nan", "-nan", 1280, ("says", "#d-rules", "-nan is written as nan")),
     # Nothing read, nothing inspected.
     ("no value for abc", "abc", 380, ("hidden", "#f-exact")),

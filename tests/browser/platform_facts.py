@@ -50,6 +50,8 @@ def extremes(form):
 
 SIZES = tuple(size["selector"] for size in COMMAND["sizes"])
 LONGEST_ARGUMENT = COMMAND["longest_argument"]
+# The words the command's message of a value out of range opens with, before its parenthesis.
+OUT_OF_RANGE_OPENING = COMMAND["messages"]["out_of_range"].split(" (")[0]
 BITS = {size: format_of(size)["bits"] for size in SIZES}
 EXPONENT_BITS = {size: format_of(size)["exponent_bits"] for size in SIZES}
 EXTREMES = {size: extremes(format_of(size)) for size in SIZES}

@@ -47,7 +47,7 @@ struct size_facts {
 
 // From the command's description (cmake/command.json).
 inline constexpr size_facts every_size[] = {
-#define COMMAND_SIZE(selector, type, conversion, digits)                                           \
+#define COMMAND_SIZE(selector, type, conversion, call, digits)                                     \
     {float_size::selector, #selector, #conversion, digits},
 #include "command_sizes.def"
 #undef COMMAND_SIZE

@@ -4,6 +4,7 @@
 // its ends, for texts whose figures were worked out apart from the page, with Python's fractions.
 import test from 'node:test';
 import assert from 'node:assert';
+import * as command from '../../web/pure/command.js';
 import * as exact_decimal from '../../web/pure/exact-decimal.js';
 import * as figures from '../../web/pure/figures.js';
 import { facts_of } from '../../web/pure/inspection.js';
@@ -222,6 +223,19 @@ test('a rule of the page\'s library in its notes names that library alone, and -
         platform_model.written(figures.own_platform, 'f', text, 23)));
     assert.deepStrictEqual(notes, ['A rule of musl 1.2.2, as emscripten ships it: -nan is written as nan. Here strtof ' +
         'returned a positive NaN for a text that begins with a minus sign, and musl\'s printf writes it as nan.']);
+});
+
+test('the note of a value out of range quotes the words the command writes for it', () => {
+    // [size, text, the format the page's platform stores the size in]
+    const ranges = [['f', '1e39', 'binary32'], ['d', '1e-400', 'binary64'], ['ld', '4e-4951', 'binary128']];
+    for (const [size, text, format] of ranges) {
+        const written = platform_model.written(figures.own_platform, size, text, command.size_named(size).digits);
+        const { notes } = figures.of(size, text, model_facts.answer(format, text, written));
+        const quoted = notes.map((note) => /^The command writes "([^"]+)" when /.exec(note)?.[1]).filter(Boolean);
+        assert.strictEqual(quoted.length, 1, `${size} ${text}: ${notes}`);
+        assert.ok(quoted[0].length > 0 && command.message('out_of_range', size).startsWith(`${quoted[0]} (`),
+            `${size} ${text}: "${quoted[0]}" is not how the command's message begins`);
+    }
 });
 
 test('an infinity or a NaN, read or stored, has no error to give, and a NaN keeps its sign in every line', () => {

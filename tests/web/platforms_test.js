@@ -3,6 +3,7 @@
 // defines, and each format's encoding has room for exactly its precision and exponent range.
 import test from 'node:test';
 import assert from 'node:assert';
+import { sizes } from '../../web/pure/command.js';
 import { platforms } from '../../web/pure/description.js';
 
 const names = (list) => new Set(list.map((entry) => entry.name));
@@ -14,7 +15,7 @@ test('every target, library and rule names what the description defines', () => 
     assert.ok(platforms.targets.length > 0, 'no targets');
     for (const target of platforms.targets) {
         assert.ok(libraries.has(target.library), `${target.triplet}: no library ${target.library}`);
-        assert.deepStrictEqual(Object.keys(target.sizes), ['f', 'd', 'ld'], target.triplet);
+        assert.deepStrictEqual(Object.keys(target.sizes), sizes, target.triplet);
         for (const [size, stored] of Object.entries(target.sizes)) {
             assert.ok(formats.has(stored.format), `${target.triplet} ${size}: no format ${stored.format}`);
         }

@@ -12,6 +12,10 @@ const size_named = (selector) => command.sizes.find((size) => size.selector === 
 // The command's message on standard error for a failure ('invalid' or 'out_of_range') in a size.
 const message = (failure, selector) => command.messages[failure].replace('CONVERSION', size_named(selector).conversion);
 
+// The words a message opens with, before the parenthesis of what it names, as the page quotes
+// the message.
+const opening = (name) => command.messages[name].split(' (')[0];
+
 const { longest_argument } = command;
 
-export { sizes, size_named, message, longest_argument };
+export { sizes, size_named, message, opening, longest_argument };

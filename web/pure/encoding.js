@@ -118,7 +118,7 @@ function encode(format, value) {
 
 // The two doubles of a value of a pair: an infinity or a zero with +0 beside it, a NaN with a
 // zero of its sign, as glibc stores them; else the high double, rounded to nearest, and the
-// rest, a zero of the value's sign where there is none.
+// rest, +0 where there is none (strtold stores -1 with +0 beside it).
 function encode_pair(format, value) {
     const element = element_of(format);
     const high_and_low = (high, low) => (encode(element, high) << BigInt(element.bits)) | encode(element, low);
@@ -132,7 +132,7 @@ function encode_pair(format, value) {
     const shift = BigInt(unit - e);
     const high = divide(m, 1n << shift).m;
     m -= high << shift; // the low double: of the value's sign, or of the other when high is above it
-    const low = { negative: value.negative !== m < 0n, m: m < 0n ? -m : m, e };
+    const low = { negative: m !== 0n && value.negative !== m < 0n, m: m < 0n ? -m : m, e };
     return high_and_low({ negative: value.negative, m: high, e: unit }, low);
 }
 

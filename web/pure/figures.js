@@ -243,7 +243,7 @@ function notes_of(figure, text, target) {
         return notes;
     }
     if (report === 'underflow' || report === 'overflow') {
-        notes.push(`The command writes "That number is out of range" when ${type.call} sets ERANGE, ` +
+        notes.push(`The command writes "${command.opening('out_of_range')}" when ${type.call} sets ERANGE, ` +
             'as it does here; the value shown is what the function returned with it.');
     }
     if (target !== own) {
