@@ -29,7 +29,6 @@ import * as platform_table from './platform-table.js';
 import { create_choice } from './platform-choice.js';
 import { create_format_rows, show_value } from './format-rows.js';
 import { create_value_tables } from './value-tables.js';
-export { evaluate } from '../pure/arithmetic.js'; // each platform's arithmetic, for the section of arithmetic
 
 const { sizes } = command;
 // The half-precision types and the formats of machine learning, inspected with values the page

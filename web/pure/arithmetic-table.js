@@ -93,9 +93,9 @@ const reasons = {
         'multiply-add, rounded once, where the platform has one; elsewhere the product is rounded before the sum.'],
     'double-double': ['a pair of doubles', 'A pair of doubles: the long double\'s sum, product and quotient ' +
         '(libgcc\'s), and its sqrtl and fmal (glibc\'s), do not round to 106 bits.'],
-    'library': ['the library\'s routine', 'The C library\'s own routine: its fma, fmaf and fmal split the ' +
-        'operands and add the parts, rounding twice.'],
-    'mode-ignored': ['to nearest', 'The mode ignored: the C library reads the operands, or the platform ' +
+    'library': ['the library\'s routine', 'The C library\'s own routine, which rounds twice: mingw-w64\'s fma, ' +
+        'fmaf and fmal add the parts of a split of the operands, and its sqrt works in x87\'s precision.'],
+    'mode-ignored': ['the mode ignored', 'The mode ignored: the C library reads the operands, or the platform ' +
         'computes, to nearest whatever the mode.'],
 };
 const reason_words = (why) => reasons[why][0];
