@@ -170,54 +170,69 @@ function draw(parts, text, now, triplet, tool, again) {
 }
 
 // Each platform's row; the page's own says `unrun` (the module is starting, or there is none)
-// while no module runs.
+// while no module runs. Only a cell that shows another result than it did is written again, and
+// the reasons only when they change.
+const cell_shown = new Map(); // cell -> the key of what it shows
+let reasons_shown = '';
 function show_table(parts, rows, unrun) {
     const seen = new Map(); // why -> the platforms' names
     for (const target of platforms.targets) {
         for (const size of sizes) {
             const cell = parts.cells[target.triplet][size];
-            if (target.triplet === own_platform && unrun !== null) {
-                cell.replaceChildren(unrun);
-                delete cell.dataset.hex;
-                delete cell.dataset.modelHex;
-                delete cell.dataset.why;
-                cell.classList.remove('differs');
-                continue;
+            const now = target.triplet === own_platform && unrun !== null ? { line: unrun, hex: null, why: null }
+                : rows[target.triplet][size];
+            if (now.why !== null) {
+                seen.set(now.why, (seen.get(now.why) ?? new Set()).add(target.name));
             }
-            const { line, hex, why, model_hex } = rows[target.triplet][size];
-            const shown = document.createElement('span');
-            shown.className = 'result';
-            shown.append(...digits.grouped_whole(line));
-            cell.replaceChildren(shown);
-            cell.dataset.hex = hex;
-            if (model_hex !== undefined) {
-                cell.dataset.modelHex = model_hex;
+            const key = [now.line, now.hex, now.why, now.model_hex].join(' ');
+            if (cell_shown.get(cell) !== key) {
+                cell_shown.set(cell, key);
+                show_cell(cell, now, now.hex === null);
             }
-            cell.classList.toggle('differs', why !== null);
-            if (why === null) {
-                delete cell.dataset.why;
-                cell.removeAttribute('aria-describedby');
-                continue;
-            }
-            cell.dataset.why = why;
-            const words = document.createElement('span');
-            words.className = 'why';
-            words.textContent = arithmetic.reason_words(why);
-            cell.append(' ', words);
-            if (!seen.has(why)) {
-                seen.set(why, new Set());
-            }
-            seen.get(why).add(target.name);
-            cell.setAttribute('aria-describedby', `arithmetic-reason-${why}`);
         }
     }
-    parts.reasons.replaceChildren(...[...seen].map(([why, names]) => {
-        const item = document.createElement('li');
-        item.id = `arithmetic-reason-${why}`;
-        item.dataset.why = why;
-        item.textContent = `${arithmetic.reason_sentence(why)} (${[...names].join('; ')})`;
-        return item;
-    }));
+    const items = [...seen].map(([why, names]) => [why, `${arithmetic.reason_sentence(why)} (${[...names].join('; ')})`]);
+    if (JSON.stringify(items) !== reasons_shown) {
+        reasons_shown = JSON.stringify(items);
+        parts.reasons.replaceChildren(...items.map(([why, sentence]) => {
+            const item = document.createElement('li');
+            item.id = `arithmetic-reason-${why}`;
+            item.dataset.why = why;
+            item.textContent = sentence;
+            return item;
+        }));
+    }
+}
+
+// A cell: the result's line and its data, and its reason's words beside it; or, unrun, words
+// alone.
+function show_cell(cell, { line, hex, why, model_hex }, unrun) {
+    cell.classList.toggle('differs', why !== null);
+    for (const [name, value] of [['hex', hex], ['modelHex', model_hex], ['why', why]]) {
+        if (value === null || value === undefined) {
+            delete cell.dataset[name];
+        } else {
+            cell.dataset[name] = value;
+        }
+    }
+    if (unrun) {
+        cell.replaceChildren(line);
+        cell.removeAttribute('aria-describedby');
+        return;
+    }
+    const shown = document.createElement('span');
+    shown.className = 'result';
+    shown.append(...digits.grouped_whole(line));
+    cell.replaceChildren(shown);
+    if (why === null) {
+        cell.removeAttribute('aria-describedby');
+        return;
+    }
+    const words = document.createElement('span');
+    words.className = 'why';
+    words.textContent = arithmetic.reason_words(why);
+    cell.append(' ', words);
+    cell.setAttribute('aria-describedby', `arithmetic-reason-${why}`);
 }
 
 // For each size on the chosen platform: the exact result, the stored one, its error, and the
