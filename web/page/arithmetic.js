@@ -53,14 +53,16 @@ function create_arithmetic(section, { box, move, read_typed, chosen, tool }) {
     const connection = {
         marker: arithmetic.marker, read: arithmetic.settings_of, fragment: () => arithmetic.fragment_of(settings()),
         changed: () => {}, ask,
-        // The box's text may have changed with the fragment: the section is drawn again.
+        // The box's text may change with the fragment too, but after this (the page hears of the
+        // fragment after the link does): the section is drawn again at the next frame.
         show(given) {
             const wanted = given ?? arithmetic.defaults;
             parts.operation.value = wanted.operation;
             parts.rounding.value = wanted.mode;
             parts.b.value = wanted.b;
             parts.c.value = wanted.c;
-            ask();
+            delete section.dataset.shown;
+            requestAnimationFrame(ask);
         },
     };
     const reader_changed = () => {
