@@ -34,6 +34,14 @@ return [section.dataset.shown, cells, document.getElementById('arithmetic-status
         section.dataset.unread ?? null, sizes];
 """
 
+# Run in the page: SECTION's answer once the section is drawn for the box's text arguments[0],
+# what its controls hold and the platform arguments[1], else null.
+DRAWN = SECTION.replace("return [section.dataset.shown", "const answer = [section.dataset.shown") + """
+const [text, platform] = arguments;
+const settings = ['operation', 'operand-b', 'operand-c', 'rounding'].map((id) => document.getElementById(id).value);
+return JSON.stringify(JSON.parse(section.dataset.shown)) === JSON.stringify([text, ...settings, platform]) ? answer : null;
+"""
+
 PLATFORMS = ("x86_64-linux-gnu", "i686-linux-gnu", "aarch64-linux-gnu", "s390x-linux-gnu", "arm-linux-gnueabihf",
              "powerpc64le-linux-gnu", "riscv64-linux-gnu", "m68k-linux-gnu", "x86_64-w64-mingw32", "wasm32-emscripten")
 
@@ -97,12 +105,8 @@ MODULE_CASES = [
 def drawn(page, fragment):
     """The section as drawn for the link's settings, once the page has drawn it."""
     text = page.script("return document.getElementById('number').value")
-    return page.wait_until(f"it drew the section of arithmetic for {fragment!r}", SECTION + """
-        const [text, platform] = arguments;
-        const settings = ['operation', 'operand-b', 'operand-c', 'rounding'].map((id) => document.getElementById(id).value);
-        return JSON.parse(section.dataset.shown).join('\\n') === [text, ...settings, platform].join('\\n') ? answer : null;
-        """.replace("return [section.dataset.shown", "const answer = [section.dataset.shown"),
-        text, page.script("return document.getElementById('platform').value"))
+    return page.wait_until(f"it drew the section of arithmetic for {fragment!r}", DRAWN,
+                           text, page.script("return document.getElementById('platform').value"))
 
 
 def cells_of(section):
@@ -206,6 +210,13 @@ def check_link(page, failures):
         got = page.script(controls)
         if got != wanted:
             failures.append(f"#{fragment} opens with {got}, not {wanted}")
+    # a link followed on the open page, its text and its section's settings together
+    page.open("#0.1&op=add&b=0.2")
+    page.script("location.hash = '#0.5&on=i686-linux-gnu&op=divide&b=3&round=upward'")
+    page.wait_shown("0.5")
+    got = [*json.loads(drawn(page, "the link followed")[0]), page.script(controls)]
+    if got[:6] != ["0.5", "divide", "3", "", "upward", "i686-linux-gnu"]:
+        failures.append(f"after the link followed, the section is drawn for {got}")
     page.open("#0.1&op=add&b=0.2")
     page.script("const r = document.getElementById('rounding'); r.value = 'downward'; r.dispatchEvent(new Event('change'));")
     drawn(page, "downward")
