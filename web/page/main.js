@@ -23,6 +23,7 @@ import { box_fitting } from './box-fitting.js';
 import { copy_buttons } from './copy.js';
 import { keep_focus_in_view } from './focus-in-view.js';
 import { create_inspector } from './inspector.js';
+import { create_arithmetic } from './arithmetic.js';
 import { create_blocks } from './blocks.js';
 import { link_to } from './link.js';
 import { embedded_wasm, module_failure, module_runner } from './module-runner.js';
@@ -34,7 +35,6 @@ import { create_verdict } from './verdict-line.js';
 // The build's module, whose factory (createFpstored) the page's build puts in one script with
 // the page's modules (cmake/page/one-file.js): the page defines no global for it.
 import create_fpstored from 'fpstored-module';
-export { evaluate } from '../pure/arithmetic.js'; // each platform's arithmetic, for the section of arithmetic
 
 const { sizes } = command;
 const { worked_out } = figures;
@@ -275,9 +275,10 @@ element('platform').addEventListener('change', () => {
     show();
 });
 
-// The link: the fragment follows the box, the platform and the section of blocks (link.js, blocks.js).
+// The link: the fragment follows the box, the platform and the sections (link.js, blocks.js, arithmetic.js).
 const link = link_to(box, say_how_far, { chosen: choice.chosen, default: figures.own_platform,
-    known: platforms.targets.map((t) => t.triplet) }, create_blocks(element('blocks')));
+    known: platforms.targets.map((t) => t.triplet) }, create_blocks(element('blocks')),
+    create_arithmetic(element('arithmetic'), { box, move, read_typed, chosen: choice.chosen, tool }));
 
 const fitting = box_fitting(box, say_how_far);
 
