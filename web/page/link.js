@@ -14,8 +14,8 @@
 // follows blocks.marker by blocks.read (null for none), and it is shown (blocks.show) as the page
 // opens and as the fragment changes; after a change of it by the reader, blocks.changed() has
 // the fragment follow. The section of arithmetic is kept as the blocks are, by the same names;
-// it computes on the box's text on the chosen platform, and is drawn again (arithmetic.ask())
-// whenever the page has the link follow them.
+// it computes on the box's text on the chosen platform, which the page draws it again for
+// (arithmetic.ask()) once its rows are drawn.
 export function link_to(box, written, platform, blocks, arithmetic) {
     take_kept_link();
     const parts = () => fragment_parts(platform, blocks, arithmetic);
@@ -83,11 +83,7 @@ export function link_to(box, written, platform, blocks, arithmetic) {
     window.addEventListener('pagehide', leave);
     document.addEventListener('visibilitychange', () => document.visibilityState === 'hidden' && write_now());
 
-    const followed = () => {
-        arithmetic.ask();
-        follow();
-    };
-    return { text, platform: () => parts()[1], follow: followed, write_now, pending: () => timer !== null };
+    return { text, platform: () => parts()[1], follow, write_now, pending: () => timer !== null };
 }
 
 // A section kept in the link: shown with its settings in the fragment (settings()) as the page
