@@ -82,10 +82,15 @@ test('the page\'s own platform\'s cells are the module\'s results, held against 
     // as the model has it: the model's reason and its code beside the module's
     assert.deepStrictEqual(Object.values(cell(own_sum)).map((c) => [c.hex, c.model_hex]),
         sizes.map((size) => [own_sum[size], own_sum[size]]));
-    // a module that computed otherwise: its own line, and no reason where its result is the correct one
-    const other = cell({ ...own_sum, d: '3fd3333333333333' }).d;
-    assert.deepStrictEqual([other.hex, other.model_hex, other.line, other.why],
-        ['3fd3333333333333', '3fd3333333333334', '0.2999999999999999889', null]);
+    // a module that computed otherwise: its own line, the model's reason, but none where its
+    // result is the correctly rounded one (downward, the model's reads to nearest)
+    for (const [mode, hex, line, why] of [['nearest', '3fd3333333333333', '0.2999999999999999889', null],
+        ['downward', '3fd3333333333332', '0.2999999999999999334', null],
+        ['downward', '3fd3333333333333', '0.2999999999999999889', 'mode-ignored']]) {
+        const other = arithmetic_view(state_of('0.1', own, { ...settings, mode }, { codes: { ...own_sum, d: hex } })).table.cells[own].d;
+        assert.deepStrictEqual([other.hex, other.model_hex, other.line, other.why],
+            [hex, '3fd3333333333334', line, why], `${mode} ${hex}`);
+    }
     // not yet computed, for other settings, or no module: words alone
     for (const [codes, module, words] of [[null, 'ready', 'The module is starting…'], [null, 'loading', 'The module is starting…'],
         [own_sum, 'none', 'No module runs here.']]) {
