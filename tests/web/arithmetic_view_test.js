@@ -133,3 +133,10 @@ test('the section says what it is drawn for once the module runs, or there is no
         assert.strictEqual(arithmetic_view(state_of('3', 'm68k-linux-gnu', settings, { module })).shown, shown, module);
     }
 });
+
+test('the box\'s text is read once, by the page: the section takes its reading from the state', () => {
+    // a reading of another text than the box's shows in every cell, as the reading is handed on
+    const view = arithmetic_view({ ...state_of('0.1', own, { b: '0.2' }), reading: reading_of('0.5') });
+    assert.deepStrictEqual(sizes.map((size) => view.table.cells['x86_64-linux-gnu'][size].line),
+        ['0.69999998808', '0.6999999999999999556', '0.69999999999999999998916']);
+});

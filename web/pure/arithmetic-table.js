@@ -10,6 +10,7 @@ import * as command from './command.js';
 import { platform_named, platforms } from './description.js';
 import * as exact_decimal from './exact-decimal.js';
 import { exact_text, hex_digits } from './model-facts.js';
+import { read } from './number-syntax.js';
 import { fixed_line } from './platform-model.js';
 
 // The operations, by the names the link and the model take, as C++ writes them, with the count
@@ -111,12 +112,13 @@ function line_of(value, size) {
 
 // A target's results in each size for the settings and the first operand's text: for each
 // size { line, hex, why, outcome } (outcome evaluate()'s answer), or { unread: index }
-// where an operand reads no number in some size.
-function results_on(target, text, settings) {
+// where an operand reads no number in some size. `numbers` are the three texts read
+// (number-syntax.js), where they are read already.
+function results_on(target, text, settings, numbers = undefined) {
     const texts = [text, settings.b, settings.c];
     const cells = {};
     for (const size of command.sizes) {
-        const outcome = evaluate(target, size, settings.operation, settings.mode, texts);
+        const outcome = evaluate(target, size, settings.operation, settings.mode, texts, numbers);
         if (outcome.unread !== undefined) {
             return { unread: outcome.unread };
         }
@@ -128,11 +130,14 @@ function results_on(target, text, settings) {
 }
 
 // Every target's results, in the description's order: { rows: { triplet: cells } }, or
-// { unread: index } for the first operand that reads no number.
-function table_of(text, settings) {
+// { unread: index } for the first operand that reads no number. Each operand is read once for
+// them all; the first is the box's text, read already where `reading` is its reading
+// (reading.js).
+function table_of(text, settings, reading = null) {
+    const numbers = [reading?.number ?? read(text), read(settings.b), read(settings.c)];
     const rows = {};
     for (const target of platforms.targets) {
-        const got = results_on(target, text, settings);
+        const got = results_on(target, text, settings, numbers);
         if (got.unread !== undefined) {
             return got;
         }

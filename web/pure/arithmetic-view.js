@@ -121,7 +121,7 @@ function arithmetic_view(state) {
     const base = { settings, hidden: { b: operands < 2, c: operands < 3 }, current: platform,
         shown: state.module === 'loading' || state.module === 'stopped' ? null
             : JSON.stringify([text, settings.operation, settings.b, settings.c, settings.mode, platform]) };
-    const table = arithmetic.table_of(text, settings);
+    const table = arithmetic.table_of(text, settings, state.reading);
     if (table.unread !== undefined) {
         return { ...base, status: { text: arithmetic.unread_words(table.unread, [text, settings.b, settings.c]), error: true },
             unread: arithmetic.operand_names[table.unread], table: null, sizes: null };
