@@ -99,6 +99,37 @@ def started(engine, tools):
     return driver
 
 
+# Run in the page: the section of arithmetic drawn with b holding arguments[0].
+ARITHMETIC_DRAWN = """
+const shown = document.getElementById('arithmetic').dataset.shown;
+return shown !== undefined && JSON.parse(shown)[2] === arguments[0];
+"""
+
+
+def keystrokes(page, rounds, name, text, field="number"):
+    """The last key of text in the field (the box, or another whose drawing the section of
+    arithmetic says), typed and taken back, each to the next frame drawn."""
+    driver = page.driver
+    if field == "number":
+        page.type(text[:-1])
+    else:
+        page.script("const field = document.getElementById(arguments[0]); field.focus(); field.select();", field)
+        driver.keys("backspace", text[:-1])
+    page.script("fpstoredBench.keys = []")
+    for _ in range(rounds):
+        for key, now in ((text[-1], text), ("backspace", text[:-1])):
+            driver.keys(key)
+            if field == "number":
+                page.wait_shown(now)
+            else:
+                page.wait_until(f"it drew {now!r}", ARITHMETIC_DRAWN, now)
+    page.wait_until("the last frame was timed", "return fpstoredBench.keys.length >= arguments[0]",
+                    2 * rounds)
+    keys = [ms for value, ms in page.script("return fpstoredBench.keys") if value == text]
+    print(f"  a keystroke to the next frame with the rows and inspectors drawn, {name} "
+          f"({len(keys)} keys): {summary(keys)}")
+
+
 def bench(engine, url, tools, rounds, floor=False, timing=False):
     """The figures of the page at url; of the floor only its opening and keystrokes; with timing,
     no soak."""
@@ -116,20 +147,16 @@ def bench(engine, url, tools, rounds, floor=False, timing=False):
         # text, to the rows and the inspectors shown for it.
         for name, text in (("0.1", "0.1"), ("a 1,000-digit number", "0." + "1234567890" * 99 + "123456789"),
                            ("4e-4951 (an ld subnormal of 11,500 digits)", "4e-4951")):
-            page.type(text[:-1])
-            page.script("fpstoredBench.keys = []")
-            for _ in range(rounds):
-                driver.keys(text[-1])
-                page.wait_shown(text)
-                driver.keys("backspace")
-                page.wait_shown(text[:-1])
-            page.wait_until("the last frame was timed", "return fpstoredBench.keys.length >= arguments[0]",
-                            2 * rounds)
-            keys = [ms for value, ms in page.script("return fpstoredBench.keys") if value == text]
-            print(f"  a keystroke to the next frame with the rows and inspectors drawn, {name} "
-                  f"({len(keys)} keys): {summary(keys)}")
+            keystrokes(page, rounds, name, text)
         if floor:
             return
+        # The same with the section of arithmetic computing 0.1 + 0.2 on every platform, for a
+        # key in the box and in its operand b.
+        if page.script("return document.getElementById('arithmetic') !== null"):
+            page.open("#0.1&op=add&b=0.2")
+            page.script(PROBE)
+            keystrokes(page, rounds, "0.1, with 0.1 + 0.2 in the section of arithmetic", "0.1")
+            keystrokes(page, rounds, "0.2 in the section of arithmetic's b", "0.2", "operand-b")
         pastes = [driver.script_async(PASTE, "0." + str(k % 9 + 1) * 99998) for k in range(rounds)]
         print(f"  a 100,000-digit paste to the next frame ({rounds} pastes): {summary(pastes)}")
         blocks = (("MXFP8 E4M3", blocks_link("")), ("NVFP4 with its row scale", blocks_link("", "nvfp4", "ocp", True)))

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cfenv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -190,6 +191,45 @@ void from_encoding(const char* hex) {
     answer = hex_form(x);
 }
 
+// The operation of the page's section of arithmetic (0 add, 1 subtract, 2 multiply, 3 divide,
+// 4 sqrt, 5 fma, 6 multiply-add, in the page's order) under the rounding mode (0 to nearest,
+// 1 upward, 2 downward, 3 toward zero), as the page says each platform computes it: the mode set,
+// the operands read by the size's conversion under it, and the result stored in a volatile of the
+// type, whose encoding is the answer. The mode is put back to nearest after.
+template <typename T>
+void compute(const char* const (&texts)[3], int operation, int mode) {
+    static const int modes[] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
+    std::fesetround(modes[mode]);
+    volatile T a = read<T>(texts[0], nullptr), b = read<T>(texts[1], nullptr),
+               c = read<T>(texts[2], nullptr);
+    volatile T r = 0;
+    switch (operation) {
+    case 0:
+        r = a + b;
+        break;
+    case 1:
+        r = a - b;
+        break;
+    case 2:
+        r = a * b;
+        break;
+    case 3:
+        r = a / b;
+        break;
+    case 4:
+        r = std::sqrt(a);
+        break;
+    case 5:
+        r = std::fma(a, b, c);
+        break;
+    default:
+        r = a * b + c;
+        break;
+    }
+    std::fesetround(FE_TONEAREST);
+    answer = encoding(static_cast<T>(r));
+}
+
 // Calls job with a zero of the type of the size at this index among the command's sizes, in the
 // order of its description (cmake/command.json), which the page's runner counts them in too.
 template <typename Job>
@@ -231,6 +271,18 @@ const char* fpstored_limits(int size) {
 // the size: what the box takes after a bit of the encoding is flipped.
 const char* fpstored_from_encoding(const char* hex, int size) {
     in_size(size, [hex](auto zero) { from_encoding<decltype(zero)>(hex); });
+    return answer.c_str();
+}
+
+// The encoding of the result of the operation on the texts a, b and c (the unused ones empty) in
+// the size under the rounding mode, its most significant byte first, in hex digits (compute()
+// says how each is numbered).
+const char* fpstored_arithmetic(const char* a, const char* b, const char* c, int operation,
+                                int mode, int size) {
+    const char* const texts[3] = {a, b, c};
+    in_size(size, [&texts, operation, mode](auto zero) {
+        compute<decltype(zero)>(texts, operation, mode);
+    });
     return answer.c_str();
 }
 }

@@ -30,6 +30,10 @@ tools (puppeteer-core for Firefox, axe-core). PART is one of these, each in a mo
   on screen: the verdict under the box, the shortest text beside each row, the C library's rule
   in words, an inspector with nothing read, the width used, and the keyboard; and that the page
   defines no global of its own.
+- arithmetic (arithmetic_part.py): the section of arithmetic, opened by its link: each platform's
+  result in each size as the test program measured it there, with its reason in words; the page's
+  own platform's row, computed by its module, against the page's model; the figures above the
+  table; an operand refused; the link; and the selects by keyboard.
 
 page.py holds what they share: the page in a started browser, whose every wait is on the page's
 own word, and the tool run as a process. Every part reads the page through its elements and
@@ -41,6 +45,7 @@ import pathlib
 import sys
 
 import drivers
+from arithmetic_part import check_arithmetic
 from inspector_part import check_inspector
 from look_part import check_look
 from page import Page, Tool, fail
@@ -85,6 +90,8 @@ def main(argv):
                 check_sound(page, Tool(command), start, failures)
             elif part == "inspector":
                 check_inspector(page, command, failures)
+            elif part == "arithmetic":
+                check_arithmetic(page, failures)
             else:
                 k, n = (int(x) for x in part.split("/"))
                 check_table(page, command, k, n, failures)

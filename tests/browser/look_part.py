@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 """The part `look`: at 380 and 1280 px wide, light and dark, with the inspectors open (and the
-section of blocks holding rows of numbers, and a row with no number), axe-core
+section of blocks holding rows of numbers, and a row with no number; and the section of
+arithmetic with results rounded twice, a mode ignored and an operand that is no number), axe-core
 finds no violation with a value shown and with an error shown, nothing is amiss in the layout
 (no word broken, no faint bar, no inner scroll box, no gap, no long name), the code field's
 placeholder stands at 4.5:1 as it is drawn, a phone's screen holds
@@ -138,6 +139,47 @@ document.getElementById('block-losses-scroll').scrollIntoView({ block: 'start' }
 requestAnimationFrame(() => requestAnimationFrame(() => done(null)));
 """
 
+# Run in the page: a part of the section of arithmetic at the top of the screen, for a screenshot,
+# with its inspectors open or not, and the focus let go (the page keeps a focused control in
+# sight), once the section is drawn and two frames have drawn it there; scrolled to again while it is not
+# at the top (nor the page at its end) two frames after (up to 20 times), since what is above it
+# is laid out only as it comes near the screen, and may then take more room than the page kept
+# for it.
+ARITHMETIC_IN_SIGHT = """
+const [id, inspectors_open, done] = arguments;
+const element = document.getElementById(id);
+document.activeElement?.blur();
+document.querySelectorAll('#arithmetic details').forEach((details) => {
+    details.open = inspectors_open;
+});
+const scrolled = (times) => {
+    element.scrollIntoView({ block: 'start' });
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+        const { top } = element.getBoundingClientRect();
+        const at_end = scrollY + innerHeight >= document.documentElement.scrollHeight - 1;
+        if (Math.abs(top) < 2 || at_end || times === 20) {
+            done(null);
+        } else {
+            scrolled(times + 1);
+        }
+    }));
+};
+const drawn = () => {
+    if (document.getElementById('arithmetic').dataset.shown === undefined) {
+        requestAnimationFrame(drawn);
+        return;
+    }
+    scrolled(1);
+};
+drawn();
+"""
+
+
+# The section of arithmetic for the screenshots: the figures above its table with the inspectors
+# of the results, and the table with the reasons under it.
+ARITHMETIC = {"1&on=i686-linux-gnu&op=add&b=0x1.002p-53": ["figures", "arithmetic-d", True],
+              "0.1&op=add&b=0.2&round=downward": ["table", "arithmetic-platforms", False]}
+
 # Run in the page: the double's code field, empty, at the top of the screen, with its inspector
 # open; the box in its padding (the inside of its border) and its background, for a screenshot.
 # The box, focused as the text was typed, is let go first: the page keeps a focused control in
@@ -240,7 +282,7 @@ def check_look(url, start, tools, output, failures):
                 blocks = [blocks_link(BLOCK_ROW, before="0.1")[1:], blocks_link("1 7 -5 2.5 " * 8, "nvfp4", "round-up", True)[1:],
                           blocks_link("1 abc")[1:]]
                 for text in ("0.1&on=m68k-linux-gnu", "0.1&on=powerpc64le-linux-gnu", "0.1&on=x86_64-linux-gnu",
-                             "0.1", "1e-300", "1e999", "abc", *blocks):
+                             "0.1", "1e-300", "1e999", "abc", *blocks, *ARITHMETIC, "0.1&op=fma&b=2&c=abc"):
                     shown.open("#" + text)
                     late = driver.script_async(OPEN_ALL)
                     if late is not None:
@@ -253,6 +295,10 @@ def check_look(url, start, tools, output, failures):
                     if text == blocks[0]:
                         driver.script_async(BLOCKS_IN_SIGHT)
                         driver.screenshot(f"{output}-{width}-{scheme}-blocks.png")
+                    if text in ARITHMETIC:
+                        part, element, inspectors_open = ARITHMETIC[text]
+                        driver.script_async(ARITHMETIC_IN_SIGHT, element, inspectors_open)
+                        driver.screenshot(f"{output}-{width}-{scheme}-arithmetic-{part}.png")
                     if width == 380 and text == "0.1":
                         # a phone's screen holds each of them whole
                         for size, height in driver.script_async(HEIGHTS):

@@ -136,3 +136,20 @@ test('the node tests import no module of the page but the pure layer\'s', () => 
     }
     assert.deepStrictEqual(wrong, []);
 });
+
+// The renderers of the page's one state and view draw what the view gives them: none imports
+// the model of the platforms or of their arithmetic, the inspection's figures or the view.
+test('no renderer imports the model', () => {
+    const edges = graph(files);
+    const renderers = ['format-rows.js', 'inspector.js', 'platform-table.js', 'verdict-line.js', 'arithmetic.js']
+        .map((name) => join(web, 'page', name));
+    const model = ['platform-model.js', 'model-facts.js', 'arithmetic.js', 'arithmetic-table.js', 'figures.js', 'view.js',
+        'arithmetic-view.js'].map((name) => join(web, 'pure', name));
+    const wrong = [];
+    for (const renderer of renderers) {
+        assert.ok(edges.has(renderer), `${relative(web, renderer)} is not a module of the page`);
+        wrong.push(...edges.get(renderer).filter((file) => model.includes(file))
+            .map((file) => `${relative(web, renderer)} imports ${relative(web, file)}`));
+    }
+    assert.deepStrictEqual(wrong, []);
+});

@@ -14,13 +14,15 @@ import * as digits from './digits.js';
 // `shortest` is the element beside the row that shows its shortest text, and `box` the page's
 // number box. move(text) is called with the text of a value that a step, a bit flip or a typed
 // code asks for; read_typed(hex, format) reads a typed code or a flipped bit's (code-field.js);
-// opened(open) says that the inspector is opening or closing, before a click opens it. Returns
-// { element, draw(inspector) }: draw lays out the inspector's view (view.js).
-function create_inspector(size, { name, template, row, shortest, box, move, read_typed, opened }) {
+// opened(open) says that the inspector is opening or closing, before a click opens it. An
+// inspector of a size other than its row's (the section of arithmetic's) is named by a key of
+// its own, which its ids begin with; by default the size. Returns { element, draw(inspector),
+// step(up) }: draw lays out the inspector's view (view.js).
+function create_inspector(size, { name, template, row, shortest, box, move, read_typed, opened, key = size }) {
     const element = template.content.firstElementChild.cloneNode(true);
     const own = { element, facts: null, box, shown: undefined, full: true, steps: null };
     for (const part of element.querySelectorAll('[data-part]')) {
-        part.id = `${size}-${part.dataset.part}`;
+        part.id = `${key}-${part.dataset.part}`;
         own[part.dataset.part] = part;
     }
     own.type.textContent = name;

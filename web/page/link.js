@@ -4,7 +4,8 @@
 // own, "&on=" and that platform's triplet after it; and, where the section of blocks holds more
 // than its defaults, its own part after those (blocks.js), which the first "&blocks=" begins. The
 // text's own "&" is percent-encoded, so a fragment of any earlier link, which holds the text alone
-// or with a triplet, reads as it did.
+// or with a triplet, reads as it did. The section of arithmetic's part (arithmetic.js), which the
+// first "&op=" begins, goes between the triplet and the blocks' part, read the same way.
 
 // The fragment of the page's URL following the box and the platform: platform.chosen() gives
 // the triplet chosen, platform.default the page's own, platform.known every one there is.
@@ -12,16 +13,13 @@
 // part of the fragment is blocks.fragment() ("" for none), its settings are read from what
 // follows blocks.marker by blocks.read (null for none), and it is shown (blocks.show) as the page
 // opens and as the fragment changes; after a change of it by the reader, blocks.changed() has
-// the fragment follow.
-export function link_to(box, written, platform, blocks) {
+// the fragment follow. The section of arithmetic is kept as the blocks are, by the same names;
+// it computes on the box's text on the chosen platform, which the page draws it again for
+// (arithmetic.ask()) once its rows are drawn.
+export function link_to(box, written, platform, blocks, arithmetic) {
     take_kept_link();
-    const parts = () => fragment_parts(platform, blocks);
-    blocks.changed = () => {
-        follow();
-        written();
-    };
-    blocks.show(parts()[2]);
-    window.addEventListener('hashchange', () => blocks.show(parts()[2]));
+    const parts = () => fragment_parts(platform, blocks, arithmetic);
+    [blocks, arithmetic].forEach((section, i) => keep_section(section, () => parts()[2 + i], follow, written));
 
     // At most once every interval ms, and always after the last change: browsers refuse
     // replaceState past about 100 calls in 30 s (Safari) or 200 in 10 s (Chromium).
@@ -46,9 +44,9 @@ export function link_to(box, written, platform, blocks) {
         const value = box.value;
         const chosen = platform.chosen();
         const on = chosen === platform.default ? '' : '&on=' + chosen;
-        const kept_blocks = blocks.fragment();
+        const kept = arithmetic.fragment() + blocks.fragment();
         const url = location.pathname + location.search +
-            (value === '' && on === '' && kept_blocks === '' ? '' : '#' + encodeURIComponent(value) + on + kept_blocks);
+            (value === '' && on === '' && kept === '' ? '' : '#' + encodeURIComponent(value) + on + kept);
         try {
             const before = location.href;
             history.replaceState(null, '', url);
@@ -88,20 +86,38 @@ export function link_to(box, written, platform, blocks) {
     return { text, platform: () => parts()[1], follow, write_now, pending: () => timer !== null };
 }
 
-// The fragment as text, triplet and the blocks' settings: a trailing "&on=" with a known triplet,
-// or none; and after them the blocks' part, where it reads as one (else null, and the fragment is
-// read without it, as it was).
-function fragment_parts(platform, blocks) {
+// A section kept in the link: shown with its settings in the fragment (settings()) as the page
+// opens and as the fragment changes; after a change of it by the reader, the fragment follows
+// (follow()), and written() is called.
+function keep_section(section, settings, follow, written) {
+    section.changed = () => {
+        follow();
+        written();
+    };
+    section.show(settings());
+    window.addEventListener('hashchange', () => section.show(settings()));
+}
+
+// The fragment as text, triplet, the blocks' settings and the arithmetic's: a trailing "&on=" with
+// a known triplet, or none; after them the arithmetic's part, and after that the blocks', each
+// where it reads as one (else null, and the fragment is read without it, as it was).
+function fragment_parts(platform, blocks, arithmetic) {
     const marker = '&on=';
     let raw = location.hash.slice(1);
-    const at_blocks = raw.indexOf(blocks.marker);
-    const settings = at_blocks < 0 ? null : blocks.read(raw.slice(at_blocks + blocks.marker.length));
-    if (settings !== null) {
-        raw = raw.slice(0, at_blocks);
-    }
+    const section_part = (section) => {
+        const at_section = raw.indexOf(section.marker);
+        const settings = at_section < 0 ? null : section.read(raw.slice(at_section + section.marker.length));
+        if (settings !== null) {
+            raw = raw.slice(0, at_section);
+        }
+        return settings;
+    };
+    const settings = section_part(blocks);
+    const sums = section_part(arithmetic);
     const at = raw.lastIndexOf(marker);
     const triplet = at < 0 ? null : raw.slice(at + marker.length);
-    return platform.known.includes(triplet) ? [raw.slice(0, at), triplet, settings] : [raw, platform.default, settings];
+    return platform.known.includes(triplet) ? [raw.slice(0, at), triplet, settings, sums]
+        : [raw, platform.default, settings, sums];
 }
 
 // A reload loads the URL as it was when it was asked for, before the page hears of it (pagehide,

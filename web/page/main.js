@@ -10,6 +10,7 @@
 // view is worked out from it (view.js's view_of), and the renderers draw that view. The page's
 // parts are made here, once, a factory a kind: the rows (format-rows.js) and the inspectors
 // (inspector.js) of every size of the description.
+import { first_arithmetic } from '../pure/arithmetic-view.js';
 import * as command from '../pure/command.js';
 import { platform_named, platforms } from '../pure/description.js';
 import * as figures from '../pure/figures.js';
@@ -23,6 +24,7 @@ import { box_fitting } from './box-fitting.js';
 import { copy_buttons } from './copy.js';
 import { keep_focus_in_view } from './focus-in-view.js';
 import { create_inspector } from './inspector.js';
+import { control_arithmetic } from './arithmetic-control.js';
 import { create_blocks } from './blocks.js';
 import { link_to } from './link.js';
 import { embedded_wasm, module_failure, module_runner } from './module-runner.js';
@@ -34,7 +36,6 @@ import { create_verdict } from './verdict-line.js';
 // The build's module, whose factory (createFpstored) the page's build puts in one script with
 // the page's modules (cmake/page/one-file.js): the page defines no global for it.
 import create_fpstored from 'fpstored-module';
-export { evaluate } from '../pure/arithmetic.js'; // each platform's arithmetic, for the section of arithmetic
 
 const { sizes } = command;
 const { worked_out } = figures;
@@ -46,9 +47,10 @@ const loading = element('loading');
 const verdict = create_verdict(element('verdict'));
 
 // What the page holds between events (view.js): the box's text, read once a change, the
-// platform, the open inspectors, the module's state, its digits and its answers for the text.
+// platform, the open inspectors, the module's state, its digits and its answers for the text,
+// and the section of arithmetic's settings, open inspectors and the module's results.
 const state = { text: '', reading: null, bytes: 0, platform: figures.own_platform, open: new Set(),
-    module: 'loading', digits: {}, stepping: 'd', runs: null, inspection: null };
+    module: 'loading', digits: {}, stepping: 'd', runs: null, inspection: null, arithmetic: first_arithmetic() };
 
 const tool = new module_runner((settings) => create_fpstored(
     { ...settings, wasmBinary: embedded_wasm(create_fpstored) }), sizes, entered);
@@ -120,22 +122,29 @@ function render() {
     }
 }
 
-// Shows the box's text in the rows and fits the box to it, and says how far the page is with it.
+// Shows the box's text in the rows, and then in the section of arithmetic, fits the box to it,
+// and says how far the page is with it.
 function show() {
     show_rows();
+    arithmetic.ask();
     fitting.ask();
     say_how_far();
 }
 
-// The box's text and the platform into the state, the text read once a change; the module runs
-// the text in each size, and its inspections follow at most once a frame.
-function show_rows() {
+// The box's text and the platform into the state, the text read once a change.
+function take_box() {
     if (state.text !== box.value || state.reading === null) {
         state.text = box.value;
         state.reading = reading_of(state.text);
         state.bytes = encoder.encode(state.text).length;
     }
     state.platform = choice.chosen();
+}
+
+// The box into the state; the module runs the text in each size, and its inspections follow at
+// most once a frame.
+function show_rows() {
+    take_box();
     state.runs = runs_of(state.text);
     const stopped = state.runs === null ? undefined : sizes.find((size) => state.runs[size].stopped !== undefined);
     if (state.runs === null || stopped !== undefined) {
@@ -275,9 +284,13 @@ element('platform').addEventListener('change', () => {
     show();
 });
 
-// The link: the fragment follows the box, the platform and the section of blocks (link.js, blocks.js).
+// The section of arithmetic, its part of the state drawn by its own controller (arithmetic-control.js).
+const arithmetic = control_arithmetic(element('arithmetic'), state, { take_box, tool, template, box, move, read_typed,
+    names: Object.fromEntries(sizes.map((size) => [size, figures.types[size].name])) });
+
+// The link: the fragment follows the box, the platform and the sections (link.js, blocks.js, arithmetic.js).
 const link = link_to(box, say_how_far, { chosen: choice.chosen, default: figures.own_platform,
-    known: platforms.targets.map((t) => t.triplet) }, create_blocks(element('blocks')));
+    known: platforms.targets.map((t) => t.triplet) }, create_blocks(element('blocks')), arithmetic);
 
 const fitting = box_fitting(box, say_how_far);
 

@@ -13,6 +13,8 @@
 // A run that did not end as a run of the command does: what the module threw or aborted with.
 export class module_failure extends Error {}
 
+const encoder = new TextEncoder(); // the texts' lengths in UTF-8, as the module holds them
+
 // The bytes of the WebAssembly that a module factory built as one file holds, as a data: URL in
 // its own text, or undefined where it holds none. Given them (its setting wasmBinary), the module
 // instantiates them as they are; else it first fetches its own data: URL, a request the page's
@@ -122,6 +124,32 @@ export class module_runner {
             return instance.UTF8ToString(instance._fpstored_from_encoding(at, this.sizes.indexOf(size)));
         } finally {
             instance.stackRestore(stack);
+        }
+    }
+
+    // The encoding (hex digits, the most significant first) of what the module computes for
+    // the operation (its index) on the three texts in a size under the mode (its index), as
+    // inspect.cpp's fpstored_arithmetic does it, with the texts in the module's memory.
+    arithmetic(texts, operation, mode, size) {
+        const instance = this.tool();
+        const lengths = texts.map((text) => encoder.encode(text).length + 1);
+        const at = instance._malloc(lengths.reduce((a, b) => a + b, 0));
+        try {
+            const places = [];
+            let place = at;
+            texts.forEach((text, i) => {
+                instance.stringToUTF8(text, place, lengths[i]);
+                places.push(place);
+                place += lengths[i];
+            });
+            try {
+                return instance.UTF8ToString(instance._fpstored_arithmetic(...places, operation, mode,
+                    this.sizes.indexOf(size)));
+            } catch (e) {
+                throw new module_failure(String(e));
+            }
+        } finally {
+            instance._free(at);
         }
     }
 

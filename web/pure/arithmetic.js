@@ -31,15 +31,15 @@ const mode_on = (target, mode) => (target.one_rounding_mode === true ? 'nearest'
 
 // The value strtoT stores for a text under the mode, or null where no number is read: to nearest
 // as platform-model.js reads it (the library's rules and NaNs with it), and under another mode,
-// where the library reads under it, the exact value rounded in that mode.
-function read_operand(target, library, size, text, mode) {
+// where the library reads under it, the exact value rounded in that mode. `number` is the text
+// read (number-syntax.js), where it is read already.
+function read_operand(target, library, size, text, mode, number = read(text)) {
     const format = format_named(target.sizes[size].format);
-    const number = read(text);
     if (number.kind === 'none') {
         return null;
     }
     if (mode === 'nearest' || library.reads_to_nearest === true || number.kind === 'nan' || number.kind === 'infinity') {
-        return written(target.triplet, size, text, 1).value;
+        return written(target.triplet, size, text, 1, number).value;
     }
     const value = exact_value(number, library, format);
     const negative = number.negative;
@@ -201,14 +201,14 @@ function pair_value({ hi, lo }) {
 
 // evaluate for a size whose format is a pair of doubles: read, and computed, as double-double.js
 // has glibc and libgcc do it, its code the two doubles side by side.
-function evaluate_pair(target, size, format, operation, mode, texts) {
+function evaluate_pair(target, size, format, operation, mode, texts, numbers) {
     const element = element_of(format);
     const pairs = [];
     for (let i = 0; i < arity[operation]; i += 1) {
-        if (read(texts[i] ?? '').kind === 'none') {
+        if (numbers[i].kind === 'none') {
             return { unread: i };
         }
-        pairs.push(read_pair(texts[i], mode));
+        pairs.push(read_pair(texts[i], mode, numbers[i]));
     }
     const operands = pairs.map(pair_value);
     const pair = operate_pair(operation, mode, pairs);
@@ -219,11 +219,11 @@ function evaluate_pair(target, size, format, operation, mode, texts) {
 
 // The operands as a library that reads under the mode reads them: the target's own, but where
 // its library reads to nearest whatever the mode, or fesetround changes nothing.
-function read_under_mode(target, library, size, mode, texts, operands) {
+function read_under_mode(target, library, size, mode, texts, operands, numbers) {
     if (mode === 'nearest' || (mode_on(target, mode) === mode && library.reads_to_nearest !== true)) {
         return operands;
     }
-    return operands.map((value, i) => read_operand(target, { rules: [] }, size, texts[i], mode));
+    return operands.map((value, i) => read_operand(target, { rules: [] }, size, texts[i], mode, numbers[i]));
 }
 
 // What the target (a target record of the description) stores in r for the operation on the
@@ -232,17 +232,18 @@ function read_under_mode(target, library, size, mode, texts, operands) {
 // as encoding.js encodes it, the correctly rounded result under the mode of the exact operation
 // on the values read under the mode (as they are read where the library reads so), and null
 // where the result is that one, else the reason it is not; or { unread: index } for the first
-// operand of no number.
-function evaluate(target, size, operation, mode, texts) {
+// operand of no number. `numbers` are the texts read (number-syntax.js), where they are read
+// already: the page reads each once for every platform and size.
+function evaluate(target, size, operation, mode, texts, numbers = [0, 1, 2].map((i) => read(texts[i] ?? ''))) {
     const library = platform_named.library(target.library);
     const format = format_named(target.sizes[size].format);
     const effective = mode_on(target, mode);
     if (element_of(format) !== null) {
-        return evaluate_pair(target, size, format, operation, effective, texts);
+        return evaluate_pair(target, size, format, operation, effective, texts, numbers);
     }
     const operands = [];
     for (let i = 0; i < arity[operation]; i += 1) {
-        const value = read_operand(target, library, size, texts[i] ?? '', effective);
+        const value = read_operand(target, library, size, texts[i] ?? '', effective, numbers[i]);
         if (value === null) {
             return { unread: i };
         }
@@ -251,7 +252,7 @@ function evaluate(target, size, operation, mode, texts) {
     const result = nan_stored(target, size, format, computed(target, library, size, operation, effective, operands));
     // The correct result's NaN is the one the target's operations give in the size.
     const wide = target.flt_eval_method === 2 ? format_named(target.sizes.ld.format) : format;
-    const read_so = read_under_mode(target, library, size, mode, texts, operands);
+    const read_so = read_under_mode(target, library, size, mode, texts, operands, numbers);
     const rounded = nan_stored(target, size, format, correctly(format, operation, mode, read_so, chooser(target, size, wide, operation)));
     // Which NaN is no matter of rounding: where both are NaN, the target's is the correct one.
     const correct = rounded.kind === 'nan' && result.kind === 'nan' ? result : rounded;

@@ -136,14 +136,14 @@ function rounded_pair(negative, num, den, mode) {
 
 // The pair glibc's strtold stores for a text under the mode, or null where no number is read.
 // A NaN (with its payload) and an infinity are read as the platform model reads them, whatever
-// the mode: a NaN with a zero of its sign beside it, an infinity with +0.
-function read_pair(text, mode) {
-    const number = read(text);
+// the mode: a NaN with a zero of its sign beside it, an infinity with +0. `number` is the text
+// read (number-syntax.js), where it is read already.
+function read_pair(text, mode, number = read(text)) {
     if (number.kind === 'none') {
         return null;
     }
     if (number.kind === 'nan' || number.kind === 'infinity') {
-        const { value } = written(triplet, 'ld', text, 0);
+        const { value } = written(triplet, 'ld', text, 0, number);
         return { hi: value, lo: zero(value.kind === 'nan' && value.negative) };
     }
     const target = platform_named.target(triplet);

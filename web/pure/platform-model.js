@@ -394,4 +394,4 @@ function models(triplet) {
         library.rules.every((r) => implemented(typeof r === 'string' ? r : r.name));
 }
 
-export { written, correctly_rounded, rounded_quotient, exact_value, models, implemented, parameters, largest_of };
+export { written, correctly_rounded, rounded_quotient, exact_value, models, implemented, parameters, largest_of, fixed_line };

@@ -16,7 +16,12 @@
 // - inspection: the module's inspections of the text, as the inspectors follow the rows at most
 //   once a frame: { text, platform, answers }, answers the facts a size (null where the page's model gives
 //   them: on another platform), or { text, platform, stopped } where the module stopped on it; null for
-//   none yet.
+//   none yet;
+// - arithmetic: the section of arithmetic's (arithmetic-view.js, whose view is worked out beside
+//   this one): { settings, open, results }, its settings ({ operation, b, c, mode }, b and c the
+//   operands' texts), the sizes whose result inspectors are open (a Set), and the module's
+//   results on the page's own platform, { for, codes }, the code a size for what `for` says
+//   (results_key), or null for none yet.
 import * as command from './command.js';
 import { platform_named, platforms } from './description.js';
 import * as figures from './figures.js';
