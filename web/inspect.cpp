@@ -117,8 +117,11 @@ T read(const char* s, char** end);
 #include "command_sizes.def"
 #undef COMMAND_SIZE
 
+// brief: the value and its neighbours in full only where they are not finite (an infinity or a
+// NaN), for an inspector that shows no more than its row: writing a value in full is most of an
+// inspection's time, and what the row needs of them the page works out from the encoding.
 template <typename T>
-void inspect_as(const char* text) {
+void inspect_as(const char* text, bool brief) {
     char* end = nullptr;
     errno = 0;
     const T x = read<T>(text, &end);
@@ -138,15 +141,15 @@ void inspect_as(const char* text) {
         case module_fact::sign_fact:
             return std::signbit(x) ? "-" : "+";
         case module_fact::exact_fact:
-            return exact_decimal(x, p);
+            return brief && std::isfinite(x) ? "" : exact_decimal(x, p);
         case module_fact::hex_fact:
             return hex_form(x);
         case module_fact::bytes_fact:
             return encoding(x);
         case module_fact::prev_fact:
-            return exact_decimal(before, p);
+            return brief && std::isfinite(before) ? "" : exact_decimal(before, p);
         case module_fact::next_fact:
-            return exact_decimal(after, p);
+            return brief && std::isfinite(after) ? "" : exact_decimal(after, p);
         case module_fact::prev_hex_fact:
             return hex_form(before);
         case module_fact::next_hex_fact:
@@ -253,9 +256,10 @@ extern "C" {
 // The facts of text in the size (0 f, 1 d, 2 ld), one a line as name=value: length, the count of
 // bytes read; erange, 1 when ERANGE was set; class; sign; exact, the value in full; hex, its
 // hexadecimal form; bytes, its encoding; prev and next, its neighbours below and above in full,
-// and prev_hex and next_hex in hexadecimal form (cmake/inspection.json has them all).
-const char* fpstored_inspect(const char* text, int size) {
-    in_size(size, [text](auto zero) { inspect_as<decltype(zero)>(text); });
+// and prev_hex and next_hex in hexadecimal form (cmake/inspection.json has them all). With brief
+// not 0, exact, prev and next are empty where they are finite.
+const char* fpstored_inspect(const char* text, int size, int brief) {
+    in_size(size, [text, brief](auto zero) { inspect_as<decltype(zero)>(text, brief != 0); });
     return answer.c_str();
 }
 

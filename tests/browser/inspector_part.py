@@ -2,7 +2,8 @@
 """The part `inspector`: every figure of each size's inspector for the reference's table of texts
 (write_inspections TARGET), then walks in each size by the step buttons, Alt+Up and Alt+Down in
 the box, and bit flips, from the smallest subnormal over the smallest normal and from the
-largest finite value to infinity."""
+largest finite value to infinity; and, at a phone's width, where the inspectors are closed until
+a tap, every figure of each inspector tapped open for the same table."""
 
 from page import SIZES, reference_lines, short
 from platform_facts import BITS, EXPONENT_BITS, EXTREMES, SHOWN_FACTS
@@ -94,6 +95,34 @@ def check_inspector(page, command, failures):
             walker.move(size, how, what)
             walker.at(size, lands, name, moved=how != "type")
     print(f"walks in f, d and ld: steps, Alt+Up and Alt+Down, and {walker.flips} bit flips")
+    check_tapped_open(page, wanted, fields, failures)
+
+
+# Run in the page: every inspector closed, as a narrow page has them until a tap.
+CLOSE_ALL = """
+for (const d of document.querySelectorAll('.inspector')) { d.open = false; }
+"""
+
+
+def check_tapped_open(page, wanted, fields, failures):
+    """On a phone's screen, where the inspectors are closed until a tap and a closed one is
+    drawn with only what its row shows: each size's inspector, tapped open after its text is
+    shown, shows every figure of the reference's line, as an inspector open from the start does."""
+    page.driver.resize(380, 800)
+    page.open()
+    if page.script("return [...document.querySelectorAll('.inspector')].some((d) => d.open)"):
+        failures.append("at 380 px, an inspector is open before a tap")
+    for text, sizes in wanted.items():
+        page.script(CLOSE_ALL)
+        page.update(text)
+        for size in sizes:
+            page.driver.click(f"#{size}-type")
+        page.wait_shown(text)
+        got, _ = page.script(INSPECTED, list(SIZES), SHOWN_FACTS)
+        for size, want in sizes.items():
+            for wrong in differences(got[size], want, fields) + bit_picture(got[size], size):
+                failures.append(f"{text!r} {size}, tapped open at 380 px: the page shows {wrong}")
+    print(f"inspector: {len(wanted)} texts with each inspector tapped open at 380 px, against the reference")
 
 
 class Walker:

@@ -8,6 +8,7 @@ import * as command from '../../web/pure/command.js';
 import * as exact_decimal from '../../web/pure/exact-decimal.js';
 import * as figures from '../../web/pure/figures.js';
 import { facts_of } from '../../web/pure/inspection.js';
+import { brief_view } from '../../web/pure/inspector-view.js';
 import * as model_facts from '../../web/pure/model-facts.js';
 import * as platform_model from '../../web/pure/platform-model.js';
 import { platform_named } from '../../web/pure/description.js';
@@ -253,5 +254,32 @@ test('an infinity or a NaN, read or stored, has no error to give, and a NaN keep
         const figure = figures.of(size, text, facts);
         assert.deepStrictEqual([figure.read_class, facts.exact, figure.shortest], [read_class, exact, shortest],
             `${size} ${text}`);
+    }
+});
+
+test('a closed inspector\'s facts, the module\'s without a finite value or neighbour in full, make what its row shows as the whole facts do', () => {
+    const own = platform_named.target(figures.own_platform);
+    // each size's zeros, binade edges below and above one, subnormals, the largest values, the
+    // values past them, an infinity, a NaN and a text with nothing read
+    const texts = ['0.1', '-0.1', '1e23', '0', '-0', '1', '-1', '0.75', '1e-40', '-1e-40', '1e-310', '4e-4951',
+        '-4e-4951', '1e-400', '1e-5000', '1e5000', '-1e5000', 'inf', '-inf', 'nan', '-nan', 'x', '0x1p-126',
+        '-0x1p-126', '0x1p-1022', '0x1p-16382', '-0x1p-16382', '0x1p-149', '0x1p-1074', '0x1p-16494',
+        '0x1.fffffep127', '-0x1.fffffep127', '0x1.fffffffffffffp1023', '1.1897314953572317650857593266280070162e4932'];
+    const finite = (value) => !/^-?(inf|nan)/.test(value);
+    const shown = (size, text, facts) => {
+        const figure = figures.brief(size, facts);
+        const { low, high, closed, even } = figure.interval ?? {};
+        const { shortest, steps } = brief_view(figure, text);
+        return { exact: figure.facts.exact, report: figure.report, shortest, steps, interval: { low, high, closed, even } };
+    };
+    for (const size of command.sizes) {
+        const left_out = [];
+        for (const text of texts) {
+            const whole = model_facts.answer(own.sizes[size].format, text, platform_model.written(own.triplet, size, text, 23));
+            const brief = Object.fromEntries(['exact', 'prev', 'next'].filter((name) => finite(whole[name])).map((name) => [name, '']));
+            left_out.push(...Object.keys(brief));
+            assert.deepStrictEqual(shown(size, text, { ...whole, ...brief }), shown(size, text, whole), `${text} as ${size}`);
+        }
+        assert.ok(left_out.includes('exact') && left_out.includes('prev') && left_out.includes('next'), size);
     }
 });

@@ -3,14 +3,15 @@
 // character, so a longer text in a box as wide as before, wrapped in the same way, never needs
 // fewer lines: it can only grow the box, which the box's scroll height tells without laying out
 // the rest of the page. Any other change measures the box at its own height, which lays the page
-// out; so it is sized at most once a frame (frames.js), after the rows and inspectors are drawn,
-// so that that layout is the frame's.
-import { once_a_frame } from '../pure/frames.js';
+// out; so it is sized once a frame, in the frame, after the rows and inspectors are drawn, so that
+// that layout is the frame's: fitted at once, in the keystroke's handler, it would lay the page
+// out before the frame, which lays it out again.
 
-// Returns { ask, waiting } for the box; after() runs after a fitting done in a frame.
+// Returns { ask, waiting } for the box; after() runs after each fitting, in its frame.
 export function box_fitting(box, after) {
     let fitted = { length: Infinity, unwrapped: false, width: 0 };
-    return once_a_frame(() => {
+    let asked = false; // a frame is asked for, which fits the box
+    const fit = () => {
         const now = { length: box.value.length, unwrapped: box.classList.contains('unwrapped'),
             width: box.clientWidth };
         const longer = now.length > fitted.length && now.unwrapped === fitted.unwrapped &&
@@ -22,5 +23,21 @@ export function box_fitting(box, after) {
         if (!longer || box.scrollHeight > box.clientHeight) {
             box.style.height = `${box.scrollHeight + box.offsetHeight - box.clientHeight}px`;
         }
-    }, after, (callback) => requestAnimationFrame(callback));
+    };
+    return {
+        ask() {
+            if (!asked) {
+                asked = true;
+                requestAnimationFrame(() => {
+                    asked = false;
+                    try {
+                        fit();
+                    } finally {
+                        after();
+                    }
+                });
+            }
+        },
+        waiting: () => asked,
+    };
 }

@@ -24,7 +24,7 @@ export function link_to(box, written, platform, blocks, arithmetic) {
     // At most once every interval ms, and always after the last change: browsers refuse
     // replaceState past about 100 calls in 30 s (Safari) or 200 in 10 s (Chromium).
     const interval = 400;
-    let timer = null;
+    let timer = null; // cancels the write that waits
     let last = 0;
     let replaced = null; // the URL that the last write replaced
 
@@ -60,14 +60,14 @@ export function link_to(box, written, platform, blocks, arithmetic) {
     // The fragment is written once the interval since the last write has passed.
     function follow() {
         if (timer === null) {
-            timer = setTimeout(write, Math.max(0, last + interval - performance.now()));
+            timer = later(write, last + interval - performance.now());
         }
     }
 
     // A write that waits is done at once: the page is being left.
     function write_now() {
         if (timer !== null) {
-            clearTimeout(timer);
+            timer();
             write();
         }
     }
@@ -96,6 +96,23 @@ function keep_section(section, settings, follow, written) {
     };
     section.show(settings());
     window.addEventListener('hashchange', () => section.show(settings()));
+}
+
+// Has run() done in a task of its own after `wait` ms, or, where that is no time, after the next
+// frame: a write due at once would hold up the frame that draws the change (a long text's URL
+// takes a while). Returns what cancels it.
+function later(run, wait) {
+    if (wait > 0) {
+        const id = setTimeout(run, wait);
+        return () => clearTimeout(id);
+    }
+    let cancel = null;
+    const frame = requestAnimationFrame(() => {
+        const id = setTimeout(run, 0);
+        cancel = () => clearTimeout(id);
+    });
+    cancel = () => cancelAnimationFrame(frame);
+    return () => cancel();
 }
 
 // The fragment as text, triplet, the blocks' settings and the arithmetic's: a trailing "&on=" with

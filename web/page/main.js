@@ -194,15 +194,17 @@ function module_stopped(text, stopped) {
 const inspecting = once_a_frame(inspect_text, say_how_far, (callback) => requestAnimationFrame(callback));
 
 // The module's inspections of the text in every size, on the page's own platform (on another,
-// the view takes the model's), into the state; and the view drawn.
+// the view takes the model's), into the state; and the view drawn. A size whose inspector is
+// closed gets what its row shows, which leaves out its neighbours in full.
 function inspect_text() {
     if (state.runs === null || tool.tool() === null) {
         return;
     }
     const { text, bytes, platform } = state;
+    const brief = sizes.filter((size) => !state.open.has(size));
     try {
-        const answers = platform === figures.own_platform ? tool.inspect(text, bytes).map(facts_of) : null;
-        state.inspection = { text, platform, answers };
+        const answers = platform === figures.own_platform ? tool.inspect(text, bytes, brief).map(facts_of) : null;
+        state.inspection = { text, platform, answers, brief: answers === null ? [] : brief };
     } catch (e) {
         if (!(e instanceof module_failure)) {
             throw e;
@@ -238,7 +240,14 @@ function opened(size, open) {
     }
     if (open) {
         state.open.add(size);
-        render();
+        // the module's inspection in full of a size it inspected for a closed inspector
+        const { inspection } = state;
+        if (inspection?.brief?.includes(size) && inspection.text === state.text && inspection.platform === state.platform &&
+            state.runs !== null && tool.tool() !== null && !inspecting.waiting()) {
+            inspect_text();
+        } else {
+            render();
+        }
     } else {
         state.open.delete(size);
     }

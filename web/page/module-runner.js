@@ -88,15 +88,16 @@ export class module_runner {
 
     // What the C library makes of the text (`bytes` long in UTF-8) in each size, for the
     // inspectors: one call of the module's fpstored_inspect a size, with the text in the
-    // module's memory for all three.
-    inspect(text, bytes) {
+    // module's memory for all three. The sizes in `brief` (those whose inspectors are closed) get
+    // their value and its neighbours in full only where those are not finite.
+    inspect(text, bytes, brief = []) {
         const instance = this.tool();
         const at = instance._malloc(bytes + 1);
         try {
             instance.stringToUTF8(text, at, bytes + 1);
             return this.sizes.map((size, i) => {
                 try {
-                    return instance.UTF8ToString(instance._fpstored_inspect(at, i));
+                    return instance.UTF8ToString(instance._fpstored_inspect(at, i, brief.includes(size) ? 1 : 0));
                 } catch (e) {
                     throw new module_failure(String(e));
                 }

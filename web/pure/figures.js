@@ -148,6 +148,22 @@ function error_of(facts, typed_exact, stored, binary, u) {
         typed_value: exact_decimal.subtract(stored, error) };
 }
 
+// Halfway from a finite value (binary, its encoding's hex digits `bytes`, stored in full) to
+// its finite neighbour above (up) or below, which the module leaves out of the facts of a closed
+// inspector: the neighbour found from the encoding, as nextafter finds it, and half the gap, a
+// power of two, added exactly.
+function halfway_along(format, bytes, binary, stored, up) {
+    const signed = ({ negative, m, e }) => ({ m: negative ? -m : m, e });
+    const to = encoding.decode(format, encoding.neighbour(format, BigInt(`0x${bytes}`), up));
+    let { m, e } = exact_decimal.binary_difference(signed(to), signed(binary));
+    while (m !== 0n && m % 2n === 0n) {
+        m /= 2n;
+        e += 1;
+    }
+    const half_gap = m === 1n || m === -1n ? exact_decimal.two_to(e - 1) : exact_decimal.of_binary({ m: m < 0n ? -m : m, e: e - 1 });
+    return m < 0n ? exact_decimal.subtract(stored, half_gap) : exact_decimal.add(stored, half_gap);
+}
+
 // The numbers stored as the value: its ends' texts, whether each belongs to it, and for a
 // finite value the ends themselves (prev and next). A midpoint goes to the neighbour with the
 // even significand; an infinity takes every number from the overflow threshold on (the
@@ -178,9 +194,11 @@ function interval_of(type, facts, stored, binary, u) {
     const past = (neighbour) => neighbour === 'inf' || neighbour === '-inf' || neighbour === 'none';
     const saturates = beyond === 'largest';
     const prev = past(facts.prev) ? exact_decimal.subtract(stored, half_unit)
-        : exact_decimal.half(exact_decimal.add(exact_decimal.parse(facts.prev), stored));
+        : facts.prev === '' ? halfway_along(type.format, facts.bytes, binary, stored, false)
+            : exact_decimal.half(exact_decimal.add(exact_decimal.parse(facts.prev), stored));
     const next = past(facts.next) ? exact_decimal.add(stored, half_unit)
-        : exact_decimal.half(exact_decimal.add(stored, exact_decimal.parse(facts.next)));
+        : facts.next === '' ? halfway_along(type.format, facts.bytes, binary, stored, true)
+            : exact_decimal.half(exact_decimal.add(stored, exact_decimal.parse(facts.next)));
     if (facts.class === 'zero') {
         const negative = facts.sign === '-';
         return negative
@@ -319,11 +337,17 @@ function row_note(size, rounded) {
 // What a row shows beside it of an inspection, without the rest of its figures (the error and
 // the number line, which take the longest for a long text): the value's class, its report and
 // its shortest text, with what those are worked out from.
-function brief(size, facts, target = own) {
+// Where the module left a finite value out of the facts (a closed inspector's, inspect.cpp), it
+// is worked out from the encoding, and written as printf writes it, -0 with its sign.
+function brief(size, given, target = own) {
     const type = sizes[size].by_library ? type_on(size, target) : types[size];
-    const finite = facts.class !== 'infinity' && facts.class !== 'nan';
-    const stored = finite ? exact_decimal.parse(facts.exact) : null;
-    const binary = finite ? encoding.decode(type.format, BigInt(`0x${facts.bytes}`)) : null;
+    const finite = given.class !== 'infinity' && given.class !== 'nan';
+    const binary = finite ? encoding.decode(type.format, BigInt(`0x${given.bytes}`)) : null;
+    const left_out = finite && given.exact === '';
+    const stored = !finite ? null : left_out ? { ...exact_decimal.of_binary(binary), negative: binary.negative }
+        : exact_decimal.parse(given.exact);
+    const facts = !left_out ? given
+        : { ...given, exact: binary.negative && binary.m === 0n ? '-0' : exact_decimal.text_of(stored) };
     const u = finite ? encoding.unit_of(type.format, binary) : null;
     const interval = interval_of(type, facts, stored, binary, u);
     return { type, facts, finite, stored, binary, u, interval, shortest: shortest_of(facts, stored, interval),

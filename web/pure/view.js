@@ -14,9 +14,10 @@
 // - runs: the module's runs of the text, a size each, { status, out, err }, or { stopped } with
 //   the module's error where it stopped; a size after one it stopped at is not run;
 // - inspection: the module's inspections of the text, as the inspectors follow the rows at most
-//   once a frame: { text, platform, answers }, answers the facts a size (null where the page's model gives
-//   them: on another platform), or { text, platform, stopped } where the module stopped on it; null for
-//   none yet;
+//   once a frame: { text, platform, answers, brief }, answers the facts a size (null where the page's model
+//   gives them: on another platform), brief the sizes whose facts the module gave for a closed
+//   inspector, without a finite value or neighbour in full (inspect.cpp); or { text, platform, stopped }
+//   where the module stopped on it; null for none yet;
 // - arithmetic: the section of arithmetic's (arithmetic-view.js, whose view is worked out beside
 //   this one): { settings, open, results }, its settings ({ operation, b, c, mode }, b and c the
 //   operands' texts), the sizes whose result inspectors are open (a Set), and the module's
@@ -135,18 +136,19 @@ function view_of(state) {
     if (inspected === null) {
         return { ...base, rows, table, verdict: [], formats: null, inspectors: null };
     }
-    return { ...base, rows, table, ...inspectors_of(state, target, inspected.answers) };
+    return { ...base, rows, table, ...inspectors_of(state, target, inspected) };
 }
 
 // The verdict, the rows of the worked-out formats and every inspector, for an inspected text: the
 // module's facts of each size (answers) on the page's own platform, else the model's.
-function inspectors_of(state, target, answers) {
+function inspectors_of(state, target, { answers, brief = [] }) {
     const { reading, text } = state;
     const formats = {};
     const inspectors = {};
-    // an inspector's view from its facts: the whole of it when open, else what its row shows
+    // an inspector's view from its facts: the whole of it when open (and its facts whole), else
+    // what its row shows
     const inspector = (size, facts, options = {}) => {
-        if (!state.open.has(size)) {
+        if (!state.open.has(size) || brief.includes(size)) {
             return { ...brief_view(figures.brief(size, facts, target), text), parts: null };
         }
         const figure = figures.of(size, text, facts, target, { reading, ...options });
