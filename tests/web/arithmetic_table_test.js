@@ -88,3 +88,16 @@ test('a result written as fpstored writes it, in each size\'s digits', () => {
         assert.strictEqual(arithmetic.line_of(value, size), line, line);
     }
 });
+
+test('every operation and rounding mode of the model has its words, as C++ and fesetround write them', () => {
+    const words = [
+        ['add', 'a + b', 2], ['subtract', 'a - b', 2], ['multiply', 'a * b', 2], ['divide', 'a / b', 2],
+        ['sqrt', 'std::sqrt(a)', 1], ['fma', 'std::fma(a, b, c)', 3], ['multiply-add', 'a * b + c', 3],
+    ];
+    assert.deepStrictEqual(arithmetic.operations.map(({ name, label, operands }) => [name, label, operands]), words);
+    for (const mode of arithmetic.modes) {
+        assert.match(mode.label, /^[a-z ]+$/, mode.name);
+        assert.match(mode.macro, /^FE_[A-Z]+$/, mode.name);
+    }
+    assert.deepStrictEqual(arithmetic.modes.map((mode) => mode.name), ['nearest', 'upward', 'downward', 'toward-zero']);
+});

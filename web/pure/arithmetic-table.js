@@ -5,34 +5,33 @@
 // and the reason it is not the correctly rounded one, in words; and the exact result of the
 // operation on the values read, with the stored result's error against it. Nothing here touches
 // the page.
-import { evaluate } from './arithmetic.js';
+import { arity, evaluate, operations as operation_names } from './arithmetic.js';
 import * as command from './command.js';
 import { platform_named, platforms } from './description.js';
 import * as exact_decimal from './exact-decimal.js';
+import { modes as mode_names } from './exact-operations.js';
 import { exact_text, hex_digits } from './model-facts.js';
 import { read } from './number-syntax.js';
 import { fixed_line } from './platform-model.js';
 
-// The operations, by the names the link and the model take, as C++ writes them, with the count
-// of their operands.
-const operations = [
-    { name: 'add', label: 'a + b', operands: 2 },
-    { name: 'subtract', label: 'a - b', operands: 2 },
-    { name: 'multiply', label: 'a * b', operands: 2 },
-    { name: 'divide', label: 'a / b', operands: 2 },
-    { name: 'sqrt', label: 'std::sqrt(a)', operands: 1 },
-    { name: 'fma', label: 'std::fma(a, b, c)', operands: 3 },
-    { name: 'multiply-add', label: 'a * b + c', operands: 3 },
-];
+// The operations as C++ writes them. Their names (which the link takes too), their order and
+// the count of their operands are the model's (arithmetic.js).
+const labels = {
+    'add': 'a + b', 'subtract': 'a - b', 'multiply': 'a * b', 'divide': 'a / b', 'sqrt': 'std::sqrt(a)',
+    'fma': 'std::fma(a, b, c)', 'multiply-add': 'a * b + c',
+};
+const operations = operation_names.map((name) => ({ name, label: labels[name], operands: arity[name] }));
 const operation_named = (name) => operations.find((operation) => operation.name === name);
 
-// The rounding modes, by their names, with the macro fesetround is given.
-const modes = [
-    { name: 'nearest', label: 'to nearest', macro: 'FE_TONEAREST' },
-    { name: 'upward', label: 'upward', macro: 'FE_UPWARD' },
-    { name: 'downward', label: 'downward', macro: 'FE_DOWNWARD' },
-    { name: 'toward-zero', label: 'toward zero', macro: 'FE_TOWARDZERO' },
-];
+// The rounding modes, in the model's order and by its names (exact-operations.js), with the
+// macro fesetround is given.
+const mode_words = {
+    'nearest': { label: 'to nearest', macro: 'FE_TONEAREST' },
+    'upward': { label: 'upward', macro: 'FE_UPWARD' },
+    'downward': { label: 'downward', macro: 'FE_DOWNWARD' },
+    'toward-zero': { label: 'toward zero', macro: 'FE_TOWARDZERO' },
+};
+const modes = mode_names.map((name) => ({ name, ...mode_words[name] }));
 
 const operand_names = ['a', 'b', 'c'];
 
