@@ -11,7 +11,7 @@
 // that reads no number is said, and the rest is left as it was. Once drawn, the section's
 // data-shown holds what it was drawn for, as JSON: [the box's text, the operation, b, c, the
 // mode, the chosen platform], for whoever waits on it.
-import { sizes } from '../pure/command.js';
+import { size_named, sizes } from '../pure/command.js';
 import { platforms } from '../pure/description.js';
 import * as digits from './digits.js';
 import { create_inspector } from './inspector.js';
@@ -55,8 +55,8 @@ function create_arithmetic(section, { choices, template, names, box, move, read_
     };
 }
 
-// The section's choices filled, a size's block of figures found, and the table's rows made,
-// once: a platform a row, by its name, and a cell a size.
+// The section's choices filled, a size's block of figures made from its template, and the
+// table's rows made, once: a platform a row, by its name, and a cell a size.
 function create_controls(parts, { operations, modes }) {
     for (const { name, label } of operations) {
         parts.operation.append(new Option(label, name));
@@ -64,8 +64,17 @@ function create_controls(parts, { operations, modes }) {
     for (const { name, label, macro } of modes) {
         parts.rounding.append(new Option(`${label} (${macro})`, name));
     }
+    const find = (selector) => parts.section.querySelector(selector);
+    const blocks = find('.arithmetic-sizes');
     for (const size of sizes) {
-        const row = parts.section.querySelector(`#arithmetic-${size}`);
+        const row = find('#arithmetic-size').content.firstElementChild.cloneNode(true);
+        row.id = `arithmetic-${size}`;
+        row.dataset.size = size;
+        const heading = row.querySelector('.size');
+        heading.id = `arithmetic-${size}-name`;
+        heading.querySelector('code').textContent = size;
+        heading.querySelector('span').textContent = size_named(size).type;
+        blocks.append(row);
         const part = (name) => row.querySelector(`[data-part="${name}"]`);
         parts.sizes[size] = { row, exact: part('result-exact'), stored: part('result-stored'), error: part('result-error'),
             shortest: part('shortest'), labels: { exact: part('exact-label'), error: part('error-label'),
